@@ -1,0 +1,112 @@
+#include "reckoning/biorhythms.h"
+
+#include <cmath>
+#include <optional>
+
+#include "reckoning/calendar.h"
+#include "report/cp1251.h"
+#include "report/report_file.h"
+
+namespace marivond {
+
+double BiorhythmLevel(std::int64_t days, double period) {
+  const double d = static_cast<double>(days);
+  const double phase = days >= 0 ? std::fmod(d, period) : d;
+  // The reading has always used 3.141592, not the full pi.
+  const double angle = phase * (1.0 / period) * 2.0 * 3.141592;
+  return 100.0 * std::sin(angle);
+}
+
+int WriteBiorhythmLevels(std::int64_t days) {
+  auto file = ReportFile::Open("result.txt", "ab");
+  if (!file) return 0;
+  file->WritePiece("\n =======Ваши БИОРИТМЫ на прогнозируемый день===\n"_cp);
+  file->WriteFormatted("\n Ваш Физический Уровень равен %f %\n"_cp, {BiorhythmLevel(days, kPhysicalPeriod)});
+  file->WriteFormatted("\n Ваш Эмоциональный Уровень равен %f %\n"_cp, {BiorhythmLevel(days, kEmotionalPeriod)});
+  file->WriteFormatted("\n Ваш Интеллектуальный Уровень равен %f %\n"_cp,
+                       {BiorhythmLevel(days, kIntellectualPeriod)});
+  file->WritePiece("\n ========================================\n"_cp);
+  file->Close();
+  return 1;
+}
+
+namespace {
+
+enum class DayKind { kBest, kBad };
+
+bool Qualifies(DayKind kind, double p, double e, double i) {
+  if (kind == DayKind::kBest) return p >= 20 && e >= 20 && i >= 20;
+  return p <= -25 && e <= -25 && i <= -25;
+}
+
+void WriteDayRecord(ReportFile& file, std::int64_t days, int day, int month, int year, DayKind kind) {
+  const double p = BiorhythmLevel(days, kPhysicalPeriod);
+  const double e = BiorhythmLevel(days, kEmotionalPeriod);
+  const double i = BiorhythmLevel(days, kIntellectualPeriod);
+  if (!Qualifies(kind, p, e, i)) return;
+  file.WriteFormatted("\n Дата %d:%d:%d"_cp,
+                      {std::int64_t{day}, std::int64_t{month}, std::int64_t{year}});
+  file.WriteFormatted("\n Ваш Физический Уровень равен %f %"_cp, {p});
+  file.WriteFormatted("\n Ваш Эмоциональный Уровень равен %f %"_cp, {e});
+  file.WriteFormatted("\n Ваш Интеллектуальный Уровень равен %f % \n"_cp, {i});
+}
+
+const char* ListFileOf(DayKind kind) { return kind == DayKind::kBest ? "best.txt" : "bad.txt"; }
+
+int AppendDay(DayKind kind, std::int64_t days, int day, int month, int year) {
+  auto file = ReportFile::Open(ListFileOf(kind), "a+");
+  if (!file) return 0;
+  WriteDayRecord(*file, days, day, month, year, kind);
+  file->Close();
+  return 1;
+}
+
+bool DateExists(int year, int month, int day) {
+  if (month == 2 && day == 29 && !IsGregorianLeapYear(year)) return false;
+  if (month == 2 && (day == 30 || day == 31)) return false;
+  if ((month == 4 || month == 6 || month == 9 || month == 11) && day == 31) return false;
+  return true;
+}
+
+// One pass keeps the list open throughout; a file that cannot be opened is
+// tried again at the next date, as when every date opens it anew.
+void ScanPass(DayKind kind, std::int64_t first_days, int year, int first_month, int first_day) {
+  std::optional<ReportFile> file;
+  std::int64_t i = first_days;
+  for (int m = first_month; m <= 12; ++m) {
+    for (int d = first_day; d <= 31; ++d) {
+      if (!DateExists(year, m, d)) continue;
+      if (!file) file = ReportFile::Open(ListFileOf(kind), "a+");
+      if (file) WriteDayRecord(*file, i, d, m, year, kind);
+      ++i;
+    }
+  }
+}
+
+}  // namespace
+
+int AppendBestDay(std::int64_t days, int day, int month, int year) {
+  return AppendDay(DayKind::kBest, days, day, month, year);
+}
+
+int AppendBadDay(std::int64_t days, int day, int month, int year) {
+  return AppendDay(DayKind::kBad, days, day, month, year);
+}
+
+void ScanYearDays(std::int64_t first_days, int year, int first_month, int first_day, int best, int bad) {
+  if (best != 0) ScanPass(DayKind::kBest, first_days, year, first_month, first_day);
+  if (bad != 0) ScanPass(DayKind::kBad, first_days, year, first_month, first_day);
+}
+
+void WriteDayListHeader(const std::string& file_name, std::string_view title_format,
+                        std::string_view birth_year_text, std::string_view birth_month_text,
+                        std::string_view birth_day_text, std::string_view forecast_year_text) {
+  auto file = ReportFile::Open(file_name, "a+");
+  if (!file) return;
+  file->WriteFormatted("Дата рождения %s:%s:%s \n"_cp,
+                       {birth_day_text, birth_month_text, birth_year_text});
+  file->WriteFormatted(title_format, {forecast_year_text});
+  file->Close();
+}
+
+}  // namespace marivond

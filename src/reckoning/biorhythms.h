@@ -1,0 +1,34 @@
+// Biorhythm levels, the biorhythm block of the report and the best/bad day lists.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace marivond {
+
+inline constexpr double kPhysicalPeriod = 23.6884;
+inline constexpr double kEmotionalPeriod = 28.4261;
+inline constexpr double kIntellectualPeriod = 33.1638;
+
+// 100 * sin of the phase angle; a negative day count is used unreduced.
+double BiorhythmLevel(std::int64_t days, double period);
+
+// Appends the biorhythm block to "result.txt" ("ab"); 1 when opened, else 0.
+int WriteBiorhythmLevels(std::int64_t days);
+
+// Append one record to "best.txt" / "bad.txt" ("a+") when the day qualifies;
+// 1 when the file was opened, else 0.
+int AppendBestDay(std::int64_t days, int day, int month, int year);
+int AppendBadDay(std::int64_t days, int day, int month, int year);
+
+// Walks the dates from (first_month, first_day) to the year's end, once for
+// the best days when `best` is set and once for the bad days when `bad` is set.
+void ScanYearDays(std::int64_t first_days, int year, int first_month, int first_day, int best, int bad);
+
+// The two header lines of a day list, from the four field texts as typed.
+void WriteDayListHeader(const std::string& file_name, std::string_view title_format,
+                        std::string_view birth_year_text, std::string_view birth_month_text,
+                        std::string_view birth_day_text, std::string_view forecast_year_text);
+
+}  // namespace marivond

@@ -1,0 +1,250 @@
+#include "report/report_file.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace marivond {
+namespace {
+
+struct Spec {
+  bool left = false, plus = false, space = false, alt = false, zero = false;
+  int width = 0;
+  int precision = -1;
+  char conv = 0;
+};
+
+bool IsConversionLetter(char c) {
+  return std::strchr("diouxXeEfFgGaAcspn", c) != nullptr && c != 0;
+}
+
+// Parses a conversion that starts after a "%"; returns the index after it or
+// 0 when the bytes form no complete conversion.
+std::size_t ParseSpec(std::string_view f, std::size_t i, Spec& spec) {
+  for (; i < f.size(); ++i) {
+    const char c = f[i];
+    if (c == '-') spec.left = true;
+    else if (c == '+') spec.plus = true;
+    else if (c == ' ') spec.space = true;
+    else if (c == '#') spec.alt = true;
+    else if (c == '0') spec.zero = true;
+    else break;
+  }
+  auto digits = [&](int& value) {
+    value = 0;
+    while (i < f.size() && f[i] >= '0' && f[i] <= '9') {
+      if (value < 100000) value = value * 10 + (f[i] - '0');
+      ++i;
+    }
+  };
+  digits(spec.width);
+  if (i < f.size() && f[i] == '.') {
+    ++i;
+    digits(spec.precision);
+  }
+  // One size letter (two for hh and ll).
+  if (i < f.size() && std::strchr("hlLqjzt", f[i]) != nullptr) {
+    const char size = f[i++];
+    if ((size == 'h' || size == 'l') && i < f.size() && f[i] == size) ++i;
+  }
+  if (i >= f.size() || !IsConversionLetter(f[i])) return 0;
+  spec.conv = f[i];
+  return i + 1;
+}
+
+std::int64_t AsInteger(const FormatValue* v) {
+  if (v == nullptr) return 0;
+  if (const auto* n = std::get_if<std::int64_t>(v)) return *n;
+  if (const auto* d = std::get_if<double>(v)) {
+    if (!std::isfinite(*d) || std::fabs(*d) >= 9.2e18) return 0;
+    return static_cast<std::int64_t>(*d);
+  }
+  return 0;
+}
+
+double AsDouble(const FormatValue* v) {
+  if (v == nullptr) return 0.0;
+  if (const auto* d = std::get_if<double>(v)) return *d;
+  if (const auto* n = std::get_if<std::int64_t>(v)) return static_cast<double>(*n);
+  return 0.0;
+}
+
+void Pad(std::string& out, const Spec& spec, std::string_view sign, std::string_view body,
+         bool zero_fill_allowed) {
+  const std::size_t len = sign.size() + body.size();
+  const std::size_t width = spec.width > 0 ? static_cast<std::size_t>(spec.width) : 0;
+  const std::size_t fill = width > len ? width - len : 0;
+  if (spec.left) {
+    out += sign;
+    out += body;
+    out.append(fill, ' ');
+  } else if (spec.zero && zero_fill_allowed) {
+    out += sign;
+    out.append(fill, '0');
+    out += body;
+  } else {
+    out.append(fill, ' ');
+    out += sign;
+    out += body;
+  }
+}
+
+void FormatOne(std::string& out, const Spec& spec, const FormatValue* value) {
+  char buf[512];
+  switch (spec.conv) {
+    case 'd':
+    case 'i':
+    case 'u':
+    case 'o':
+    case 'x':
+    case 'X': {
+      const std::int64_t n = AsInteger(value);
+      const bool negative = n < 0 && (spec.conv == 'd' || spec.conv == 'i');
+      const std::uint64_t magnitude =
+          negative ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+      const int base = spec.conv == 'o' ? 8 : (spec.conv == 'x' || spec.conv == 'X') ? 16 : 10;
+      auto [end, ec] = std::to_chars(buf, buf + sizeof buf, magnitude, base);
+      std::string body(buf, end);
+      if (spec.conv == 'X')
+        for (char& c : body) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      if (spec.precision >= 0 && body.size() < static_cast<std::size_t>(spec.precision))
+        body.insert(0, static_cast<std::size_t>(spec.precision) - body.size(), '0');
+      if (spec.precision == 0 && magnitude == 0) body.clear();
+      std::string_view sign = negative ? "-" : spec.plus ? "+" : spec.space ? " " : "";
+      if (spec.conv != 'd' && spec.conv != 'i') sign = "";
+      Pad(out, spec, sign, body, spec.precision < 0);
+      break;
+    }
+    case 'c': {
+      const char c = static_cast<char>(AsInteger(value));
+      Pad(out, spec, "", std::string_view(&c, 1), false);
+      break;
+    }
+    case 's': {
+      std::string_view text;
+      if (value != nullptr) {
+        if (const auto* s = std::get_if<std::string_view>(value)) text = *s;
+      }
+      if (spec.precision >= 0 && text.size() > static_cast<std::size_t>(spec.precision))
+        text = text.substr(0, static_cast<std::size_t>(spec.precision));
+      Pad(out, spec, "", text, false);
+      break;
+    }
+    case 'f':
+    case 'F':
+    case 'e':
+    case 'E':
+    case 'g':
+    case 'G':
+    case 'a':
+    case 'A': {
+      const double d = AsDouble(value);
+      const int precision = spec.precision < 0 ? 6 : std::min(spec.precision, 300);
+      const bool negative = std::signbit(d);
+      const double magnitude = std::fabs(d);
+      std::string body;
+      if (std::isnan(d)) {
+        body = "nan";
+      } else if (std::isinf(d)) {
+        body = "inf";
+      } else {
+        std::chars_format fmt = std::chars_format::fixed;
+        const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(spec.conv)));
+        if (lower == 'e') fmt = std::chars_format::scientific;
+        if (lower == 'g') fmt = std::chars_format::general;
+        if (lower == 'a') fmt = std::chars_format::hex;
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, magnitude, fmt, precision);
+        if (ec != std::errc()) {
+          body = "0";
+        } else {
+          body.assign(buf, end);
+        }
+        if (spec.alt && body.find('.') == std::string::npos && lower == 'f') body += '.';
+      }
+      if (std::isupper(static_cast<unsigned char>(spec.conv)))
+        for (char& c : body) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      const std::string_view sign = negative ? "-" : spec.plus ? "+" : spec.space ? " " : "";
+      Pad(out, spec, sign, body, std::isfinite(d));
+      break;
+    }
+    default:  // "%p" and "%n" print nothing: no address leaves, nothing is stored
+      break;
+  }
+}
+
+}  // namespace
+
+std::string FormatReportLine(std::string_view format, std::initializer_list<FormatValue> values) {
+  std::string out;
+  out.reserve(format.size() + 32);
+  const FormatValue* next = values.begin();
+  std::size_t i = 0;
+  while (i < format.size()) {
+    const char c = format[i];
+    if (c != '%') {
+      out += c;
+      ++i;
+      continue;
+    }
+    if (i + 1 < format.size() && format[i + 1] == '%') {
+      out += '%';
+      i += 2;
+      continue;
+    }
+    Spec spec;
+    const std::size_t after = ParseSpec(format, i + 1, spec);
+    if (after == 0) {
+      // Begins no conversion: the rest of the format goes out as it stands.
+      out.append(format.substr(i));
+      break;
+    }
+    // A conversion with no value left prints nothing.
+    if (next != values.end()) FormatOne(out, spec, next++);
+    i = after;
+  }
+  return out;
+}
+
+std::optional<ReportFile> ReportFile::Open(const std::string& name, std::string_view mode) {
+  const char* c_mode = nullptr;
+  bool text = false;
+  if (mode == "w") { c_mode = "wb"; text = true; }
+  else if (mode == "wb") c_mode = "wb";
+  else if (mode == "a") { c_mode = "ab"; text = true; }
+  else if (mode == "a+") { c_mode = "a+b"; text = true; }
+  else if (mode == "ab") c_mode = "ab";
+  else return std::nullopt;
+  std::FILE* f = std::fopen(name.c_str(), c_mode);
+  if (f == nullptr) return std::nullopt;
+  return ReportFile(f, text);
+}
+
+void ReportFile::WriteBytes(std::string_view bytes) {
+  if (!file_) return;
+  if (!text_) {
+    std::fwrite(bytes.data(), 1, bytes.size(), file_.get());
+    return;
+  }
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t lf = bytes.find('\n', start);
+    const std::size_t end = lf == std::string_view::npos ? bytes.size() : lf;
+    std::fwrite(bytes.data() + start, 1, end - start, file_.get());
+    if (lf == std::string_view::npos) break;
+    std::fwrite("\r\n", 1, 2, file_.get());
+    start = lf + 1;
+  }
+}
+
+void ReportFile::WritePiece(std::string_view piece) { WriteBytes(piece); }
+
+void ReportFile::WriteFormatted(std::string_view format, std::initializer_list<FormatValue> values) {
+  WriteBytes(FormatReportLine(format, values));
+}
+
+void ReportFile::WriteChar(char byte) { WriteBytes(std::string_view(&byte, 1)); }
+
+void ReportFile::Close() { file_.reset(); }
+
+}  // namespace marivond

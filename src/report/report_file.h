@@ -1,0 +1,53 @@
+// Work files of the program: a fixed name in the current directory, cp1251 bytes.
+//
+// The text modes ("w", "a", "a+") store each line feed as CR LF themselves, so
+// the files come out the same on every system; "wb" and "ab" store bytes as given.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace marivond {
+
+// One value of a formatted line: a whole number, a double or a text.
+using FormatValue = std::variant<std::int64_t, double, std::string_view>;
+
+// Formats `format` with `values` by the report rules: our own conversions,
+// "%%" as one percent sign, and a "%" that begins no complete conversion
+// printed with the rest of the format unchanged. Texts given for "%s" are
+// copied, never read as formats.
+std::string FormatReportLine(std::string_view format, std::initializer_list<FormatValue> values);
+
+class ReportFile {
+ public:
+  // Opens `name` with "w", "wb", "a", "a+" or "ab"; nothing when it cannot be
+  // opened (or the mode is none of these).
+  static std::optional<ReportFile> Open(const std::string& name, std::string_view mode);
+
+  ReportFile(ReportFile&&) noexcept = default;
+  ReportFile& operator=(ReportFile&&) noexcept = default;
+  ~ReportFile() = default;
+
+  void WritePiece(std::string_view piece);
+  void WriteFormatted(std::string_view format, std::initializer_list<FormatValue> values);
+  void WriteChar(char byte);
+  void Close();
+
+ private:
+  struct Closer {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+  ReportFile(std::FILE* file, bool text) : file_(file), text_(text) {}
+  void WriteBytes(std::string_view bytes);
+
+  std::unique_ptr<std::FILE, Closer> file_;
+  bool text_ = false;
+};
+
+}  // namespace marivond

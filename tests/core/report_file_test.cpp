@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "report/cp1251.h"
+#include "report/report_file.h"
+#include "test_support.h"
+
+namespace marivond {
+namespace {
+
+using testing::Cp;
+
+TEST(Cp1251Literal, ConvertsAtCompileTime) {
+  static_assert("Год"_cp.size() == 3);
+  static_assert("Год"_cp[0] == '\xC3');
+  static_assert("ё№"_cp == std::string_view("\xB8\xB9"));
+  EXPECT_EQ("Кoта ПЕТУХ"_cp, Cp("Кoта ПЕТУХ"));
+}
+
+struct FormatCase {
+  const char* format;
+  std::vector<FormatValue> values;
+  const char* expected;
+};
+
+// The conversions the reports use, and the "%" that begins no conversion.
+TEST(FormatReportLine, ConversionsAndPercentRule) {
+  const FormatCase cases[] = {
+      {"%d|%d", {std::int64_t{-17}, std::int64_t{2147483647}}, "-17|2147483647"},
+      {"%02d:%02d", {std::int64_t{5}, std::int64_t{2026}}, "05:2026"},
+      {"[%s]", {std::string_view("")}, "[]"},
+      {"[%s]", {std::string_view("%d%n%s")}, "[%d%n%s]"},
+      {"%f", {12.5}, "12.500000"},
+      {"%f", {-56.4157114}, "-56.415711"},
+      {"%2.0f|%8.0f|%9.0f", {5.0, -365.0, 1980.0}, " 5|    -365|     1980"},
+      {"%02.0f:%0004.0f", {1.0, 5.0}, "01:0005"},
+      {"%0004.0f", {2026.0}, "2026"},
+      {"%9.0f", {2147483647.0}, "2147483647"},
+      {"100%%", {}, "100%"},
+      // rule 4: the rest of the format goes out unchanged, later conversions too
+      {"a %f %\n", {1.0}, "a 1.000000 %\n"},
+      {"a %f %", {1.0}, "a 1.000000 %"},
+      {"a %f % \n", {1.0}, "a 1.000000 % \n"},
+      {"%y %d", {std::int64_t{1}}, "%y %d"},
+      {"x %5", {}, "x %5"},
+      {"%\xC0%d", {std::int64_t{1}}, "%\xC0%d"},
+      // more conversions than values print nothing for the missing ones
+      {"<%d>", {}, "<>"},
+  };
+  for (const auto& c : cases) {
+    std::string got;
+    switch (c.values.size()) {
+      case 0: got = FormatReportLine(c.format, {}); break;
+      case 1: got = FormatReportLine(c.format, {c.values[0]}); break;
+      case 2: got = FormatReportLine(c.format, {c.values[0], c.values[1]}); break;
+      default: got = FormatReportLine(c.format, {c.values[0], c.values[1], c.values[2]}); break;
+    }
+    EXPECT_EQ(got, c.expected) << "format: " << c.format;
+  }
+}
+
+class ReportFileTest : public testing::InScratchDir {};
+
+TEST_F(ReportFileTest, TextModesStoreCrLfBinaryModesDoNot) {
+  struct Case { const char* mode; const char* expected; };
+  const Case cases[] = {{"w", "a\r\nb\r\n%"}, {"wb", "a\nb\n%"}};
+  for (const auto& c : cases) {
+    testing::WriteFile("f.txt", "old text that must go");
+    auto f = ReportFile::Open("f.txt", c.mode);
+    ASSERT_TRUE(f);
+    f->WritePiece("a\nb");
+    f->WriteChar('\n');
+    f->WritePiece("%");
+    f->Close();
+    EXPECT_EQ(Read("f.txt"), c.expected) << c.mode;
+  }
+}
+
+TEST_F(ReportFileTest, AppendModesKeepContentAndWriteAtTheEnd) {
+  struct Case { const char* mode; const char* expected; };
+  const Case cases[] = {{"a", "old\r\nx\r\n"}, {"a+", "old\r\nx\r\n"}, {"ab", "old\r\nx\n"}};
+  for (const auto& c : cases) {
+    testing::WriteFile("f.txt", "old\r\n");
+    auto f = ReportFile::Open("f.txt", c.mode);
+    ASSERT_TRUE(f);
+    f->WriteFormatted("%s\n", {std::string_view("x")});
+    f->Close();
+    EXPECT_EQ(Read("f.txt"), c.expected) << c.mode;
+  }
+  EXPECT_FALSE(Exists("never.txt"));
+  ASSERT_TRUE(ReportFile::Open("never.txt", "a"));
+  EXPECT_TRUE(Exists("never.txt"));
+}
+
+TEST_F(ReportFileTest, OpenFailsOnADirectoryOrAnUnknownMode) {
+  std::filesystem::create_directory("result.txt");
+  EXPECT_FALSE(ReportFile::Open("result.txt", "w"));
+  EXPECT_FALSE(ReportFile::Open("result.txt", "a+"));
+  EXPECT_FALSE(ReportFile::Open("other.txt", "r+"));
+  EXPECT_FALSE(Exists("other.txt"));
+}
+
+}  // namespace
+}  // namespace marivond

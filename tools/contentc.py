@@ -1,0 +1,196 @@
+#!/usr/bin/env python3
+"""Content compiler: turns the UTF-8 reading texts of content/ into cp1251 C++ data.
+
+File format (content/README.md has the full story):
+  - lines before the first entry that begin with "#" are comments;
+  - "#! crlf" among them stores every line feed of the file's texts as CR LF;
+  - "@@ <key>" starts an entry; the key is the rest of the line, byte for byte;
+  - the entry's text is every line up to the next "@@ " line or the end of the
+    file, each with its line feed, except that the line feed just before the
+    next entry (or the end of the file) is not part of the text.
+
+Usage:
+  contentc.py --out DIR FILE...      write DIR/content_tables.h and DIR/<name>.cpp
+  contentc.py --stats FILE...        print each entry's size in cp1251 bytes
+"""
+import argparse
+import os
+import re
+import sys
+
+MARK = "@@ "
+
+
+class ContentError(Exception):
+    pass
+
+
+def table_name(path):
+    stem = os.path.splitext(os.path.basename(path))[0]
+    name = re.sub(r"[^0-9A-Za-z]", "_", stem)
+    if not re.match(r"^[A-Za-z]", name):
+        raise ContentError(f"{path}: file name must begin with a Latin letter")
+    return name
+
+
+def encode(path, lineno, text):
+    try:
+        return text.encode("cp1251")
+    except UnicodeEncodeError as e:
+        ch = text[e.start]
+        col = text[: e.start].count("\n")
+        raise ContentError(
+            f"{path}:{lineno + col}: character U+{ord(ch):04X} '{ch}' has no Windows-1251 form")
+
+
+def parse(path):
+    with open(path, "rb") as f:
+        raw = f.read()
+    try:
+        data = raw.decode("utf-8")
+    except UnicodeDecodeError as e:
+        line = raw[: e.start].count(b"\n") + 1
+        raise ContentError(f"{path}:{line}: not valid UTF-8")
+    if data.startswith("\ufeff"):
+        raise ContentError(f"{path}:1: remove the byte order mark")
+    if "\r" in data:
+        line = data[: data.index("\r")].count("\n") + 1
+        raise ContentError(f"{path}:{line}: carriage return in the file (store LF; '#! crlf' asks for CR LF)")
+    if data and not data.endswith("\n"):
+        raise ContentError(f"{path}: the file must end with a line feed")
+    lines = data.split("\n")[:-1] if data else []
+    crlf = False
+    entries = []
+    current = None
+    for n, line in enumerate(lines, start=1):
+        if line.startswith(MARK) or line == "@@":
+            key = line[len(MARK):] if line.startswith(MARK) else ""
+            if key == "":
+                raise ContentError(f"{path}:{n}: entry with an empty key")
+            current = {"key": key, "line": n, "body": []}
+            entries.append(current)
+            continue
+        if current is None:
+            if line.startswith("#!"):
+                option = line[2:].strip()
+                if option == "crlf":
+                    crlf = True
+                else:
+                    raise ContentError(f"{path}:{n}: unknown option '{option}'")
+            elif line.startswith("#") or line.strip() == "":
+                pass
+            else:
+                raise ContentError(f"{path}:{n}: text before the first '@@ ' entry line")
+            continue
+        current["body"].append(line)
+    out = []
+    for e in entries:
+        text = "\n".join(e["body"])
+        if crlf:
+            text = text.replace("\n", "\r\n")
+        key = encode(path, e["line"], e["key"])
+        body = encode(path, e["line"] + 1, text)
+        out.append((key, body, e["line"]))
+    return out
+
+
+def c_literal(data):
+    """A C++ string literal holding exactly these bytes, split into short lines."""
+    parts = []
+    line = []
+    width = 0
+    for b in data:
+        if b == 0x5C:
+            s = "\\\\"
+        elif b == 0x22:
+            s = '\\"'
+        elif b == 0x3F:
+            s = "\\?"  # no trigraphs
+        elif 0x20 <= b < 0x7F:
+            s = chr(b)
+        else:
+            s = "\\%03o" % b  # always three digits, so a digit after it stays a digit
+        line.append(s)
+        width += len(s)
+        if b == 0x0A or width > 90:
+            parts.append('"' + "".join(line) + '"')
+            line = []
+            width = 0
+    if line or not parts:
+        parts.append('"' + "".join(line) + '"')
+    return "\n      ".join(parts)
+
+
+def write_if_changed(path, text):
+    if os.path.exists(path):
+        with open(path, "r", encoding="utf-8") as f:
+            if f.read() == text:
+                return
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def generate(out_dir, files):
+    os.makedirs(out_dir, exist_ok=True)
+    names = []
+    for path in files:
+        name = table_name(path)
+        entries = parse(path)
+        rows = []
+        for key, body, line in entries:
+            rows.append("    {%s,\n     std::string_view(%s, %d)},  // line %d" % (
+                c_literal(key), c_literal(body), len(body), line))
+        src = ("// Generated from %s by tools/contentc.py; edit the content file instead.\n"
+               "#include \"content_tables.h\"\n\n"
+               "namespace marivond::content {\nnamespace {\n"
+               "const Entry kEntries[] = {\n%s\n};\n}  // namespace\n"
+               "const std::span<const Entry> %s(kEntries);\n"
+               "}  // namespace marivond::content\n") % (
+                   os.path.basename(path), "\n".join(rows) if rows else "    {{}, {}}", name)
+        if not rows:
+            src = src.replace("const std::span<const Entry> %s(kEntries);" % name,
+                              "const std::span<const Entry> %s;" % name)
+        write_if_changed(os.path.join(out_dir, name + ".cpp"), src)
+        names.append(name)
+    header = ("// Generated by tools/contentc.py: the reading texts as cp1251 data.\n"
+              "#pragma once\n#include <span>\n#include <string_view>\n\n"
+              "namespace marivond::content {\n"
+              "struct Entry {\n  std::string_view key;\n  std::string_view text;\n};\n\n" +
+              "".join("extern const std::span<const Entry> %s;\n" % n for n in sorted(names)) +
+              "}  // namespace marivond::content\n")
+    write_if_changed(os.path.join(out_dir, "content_tables.h"), header)
+
+
+def stats(files):
+    for path in files:
+        entries = parse(path)
+        total = 0
+        for key, body, line in entries:
+            total += len(body)
+            print("%6d bytes  %4d LF  line %5d  %s" % (
+                len(body), body.count(b"\n"), line, key.decode("cp1251")))
+        print("%s: %d entries, %d bytes" % (path, len(entries), total))
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--out")
+    ap.add_argument("--stats", action="store_true")
+    ap.add_argument("files", nargs="*")
+    args = ap.parse_args()
+    try:
+        if args.stats:
+            stats(args.files)
+        elif args.out:
+            generate(args.out, args.files)
+        else:
+            for f in args.files:
+                parse(f)
+    except ContentError as e:
+        print("content error: %s" % e, file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,16 @@
+# Installs the Debian packages the build needs when any is missing (run as root).
+marivond_packages="g++ cmake ninja-build python3 libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core fonts-urw-base35 xvfb xauth"
+
+marivond_install_packages() {
+  local missing=""
+  for p in $marivond_packages; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+  done
+  if [ -n "$missing" ]; then
+    echo "Installing:$missing"
+    local sudo=""
+    [ "$(id -u)" = 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+  fi
+}
