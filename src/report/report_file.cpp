@@ -91,7 +91,7 @@ void Pad(std::string& out, const Spec& spec, std::string_view sign, std::string_
 }
 
 void FormatOne(std::string& out, const Spec& spec, const FormatValue* value) {
-  char buf[512];
+  char buf[1024];
   switch (spec.conv) {
     case 'd':
     case 'i':
@@ -155,11 +155,7 @@ void FormatOne(std::string& out, const Spec& spec, const FormatValue* value) {
         if (lower == 'g') fmt = std::chars_format::general;
         if (lower == 'a') fmt = std::chars_format::hex;
         auto [end, ec] = std::to_chars(buf, buf + sizeof buf, magnitude, fmt, precision);
-        if (ec != std::errc()) {
-          body = "0";
-        } else {
-          body.assign(buf, end);
-        }
+        body = ec == std::errc() ? std::string(buf, end) : std::string(1, '0');
         if (spec.alt && body.find('.') == std::string::npos && lower == 'f') body += '.';
       }
       if (std::isupper(static_cast<unsigned char>(spec.conv)))
