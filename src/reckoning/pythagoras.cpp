@@ -1,0 +1,141 @@
+#include "reckoning/pythagoras.h"
+
+#include <limits>
+#include <string>
+
+#include "content_tables.h"
+#include "report/report_file.h"
+
+namespace marivond {
+
+std::int32_t SumDigits(std::string_view text) {
+  std::int32_t sum = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') break;
+    sum += c - '0';  // at most 9 per byte of a field text: no overflow in practice
+  }
+  return sum;
+}
+
+std::int32_t LeadingDigit(std::int32_t value) {
+  for (std::int32_t scale = 1'000'000'000; scale >= 10; scale /= 10)
+    if (value >= scale) return value / scale;
+  return value;
+}
+
+std::int32_t CountChar(std::string_view text, char c) {
+  std::int32_t n = 0;
+  for (char x : text) n += x == c ? 1 : 0;
+  return n;
+}
+
+std::optional<std::int32_t> ParseWholeNumber(std::string_view text) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i == text.size()) return std::nullopt;
+  std::int64_t value = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    value = value * 10 + (text[i] - '0');
+    if (value > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) return std::nullopt;
+  }
+  if (negative) value = -value;
+  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+    return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+SquareFill FillSquare(std::string_view day_text, std::string_view month_text, std::string_view year_text) {
+  SquareFill fill;
+  if (year_text.empty() || month_text.empty() || day_text.empty()) {
+    fill.status = SquareFill::Status::kEmptyField;
+    return fill;
+  }
+  fill.date_text.append(day_text).append(month_text).append(year_text);
+  const std::int32_t first = SumDigits(fill.date_text);
+  const std::int32_t second = SumDigits(std::to_string(first));
+  const auto number = ParseWholeNumber(fill.date_text);
+  if (!number) {
+    fill.status = SquareFill::Status::kNotANumber;
+    return fill;
+  }
+  // A pasted date text can make the leading digit negative and large; keep the
+  // difference in range rather than wrap.
+  const std::int64_t third_wide = std::int64_t{first} - 2 * std::int64_t{LeadingDigit(*number)};
+  const std::string third = std::to_string(third_wide);
+  const std::int32_t fourth = SumDigits(third);  // a minus sign stops the sum at once
+  const std::string counted =
+      fill.date_text + std::to_string(first) + std::to_string(second) + third + std::to_string(fourth);
+  for (int k = 1; k <= 9; ++k) fill.counts[k - 1] = CountChar(counted, static_cast<char>('0' + k));
+  return fill;
+}
+
+std::array<std::int32_t, 3> RowSums(const std::array<std::int32_t, 9>& c) {
+  return {c[0] + c[3] + c[6], c[1] + c[4] + c[7], c[2] + c[5] + c[8]};
+}
+
+namespace {
+
+// A block is chosen when lower <= value <= upper.
+struct BlockTest {
+  std::int32_t lower, upper;
+};
+
+constexpr std::int32_t kMore = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kLess = std::numeric_limits<std::int32_t>::min();
+
+// Sections in writing order (digits 1..9, then the three rows), tests in order.
+// The content file keeps the blocks under the keys "section.test".
+constexpr BlockTest kSection1[] = {{kLess, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, kMore}};
+constexpr BlockTest kSection2[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, kMore}};
+constexpr BlockTest kSection3[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}};  // four or more: no block
+constexpr BlockTest kSection4[] = {{kLess, 1}, {2, 2}, {3, kMore}};
+constexpr BlockTest kZeroToFourOrMore[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, kMore}};
+constexpr BlockTest kSection9[] = {{kLess, 1}, {2, 2}, {3, 3}, {4, kMore}};
+constexpr BlockTest kSection10[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, kMore}};
+constexpr BlockTest kSection11[] = {{0, 0}, {1, 2}, {3, 3}, {4, 4}, {5, 5}, {6, kMore}};
+constexpr BlockTest kSection12[] = {{0, 1}, {2, 2}, {3, 3}, {4, 5}, {6, kMore}};
+
+struct Section {
+  const BlockTest* tests;
+  int count;
+};
+
+template <std::size_t N>
+constexpr Section Of(const BlockTest (&tests)[N]) {
+  return {tests, static_cast<int>(N)};
+}
+
+constexpr Section kSections[12] = {
+    Of(kSection1),         Of(kSection2),         Of(kSection3),         Of(kSection4),
+    Of(kZeroToFourOrMore), Of(kZeroToFourOrMore), Of(kZeroToFourOrMore), Of(kZeroToFourOrMore),
+    Of(kSection9),         Of(kSection10),        Of(kSection11),        Of(kSection12),
+};
+
+std::string_view BlockText(int section, int test) {
+  const std::string key = std::to_string(section) + "." + std::to_string(test);
+  for (const auto& entry : content::pythagoras)
+    if (entry.key == key) return entry.text;
+  return {};
+}
+
+}  // namespace
+
+int WritePythagorasReading(const std::array<std::int32_t, 9>& counts, const std::array<std::int32_t, 3>& row_sums) {
+  auto file = ReportFile::Open("pif.txt", "wb");
+  if (!file) return 0;
+  for (int s = 0; s < 12; ++s) {
+    const std::int32_t value = s < 9 ? counts[s] : row_sums[s - 9];
+    for (int t = 0; t < kSections[s].count; ++t) {
+      const BlockTest& test = kSections[s].tests[t];
+      if (value < test.lower || value > test.upper) continue;
+      file->WriteChar('\n');
+      file->WritePiece(BlockText(s + 1, t + 1));
+    }
+  }
+  file->Close();
+  return 1;
+}
+
+}  // namespace marivond
