@@ -4,6 +4,8 @@
 File format (content/README.md has the full story):
   - lines before the first entry that begin with "#" are comments;
   - "#! crlf" among them stores every line feed of the file's texts as CR LF;
+  - "#! keys intro 1-12" among them allows only these keys, in this order
+    (entries may still be missing, but none may be unknown, repeated or out of order);
   - "@@ <key>" starts an entry; the key is the rest of the line, byte for byte;
   - the entry's text is every line up to the next "@@ " line or the end of the
     file, each with its line feed, except that the line feed just before the
@@ -23,6 +25,33 @@ MARK = "@@ "
 
 class ContentError(Exception):
     pass
+
+
+def parse_keys_option(path, n, words):
+    """The key list of "#! keys": plain words and ranges such as 1-12."""
+    keys = []
+    for w in words:
+        m = re.fullmatch(r"(\d+)-(\d+)", w)
+        if m:
+            keys.extend(str(i) for i in range(int(m.group(1)), int(m.group(2)) + 1))
+        else:
+            keys.append(w)
+    if not keys:
+        raise ContentError(f"{path}:{n}: '#! keys' lists no keys")
+    return keys
+
+
+def check_keys(path, allowed, entries):
+    rank = {k: i for i, k in enumerate(allowed)}
+    last = -1
+    for e in entries:
+        i = rank.get(e["key"])
+        if i is None:
+            raise ContentError(f"{path}:{e['line']}: unknown key '{e['key']}' (allowed: {' '.join(allowed)})")
+        if i <= last:
+            raise ContentError(
+                f"{path}:{e['line']}: key '{e['key']}' repeated or out of order (keys go {' '.join(allowed)})")
+        last = i
 
 
 def table_name(path):
@@ -60,6 +89,7 @@ def parse(path):
         raise ContentError(f"{path}: the file must end with a line feed")
     lines = data.split("\n")[:-1] if data else []
     crlf = False
+    allowed = None
     entries = []
     current = None
     for n, line in enumerate(lines, start=1):
@@ -75,6 +105,8 @@ def parse(path):
                 option = line[2:].strip()
                 if option == "crlf":
                     crlf = True
+                elif option.split()[:1] == ["keys"]:
+                    allowed = parse_keys_option(path, n, option.split()[1:])
                 else:
                     raise ContentError(f"{path}:{n}: unknown option '{option}'")
             elif line.startswith("#") or line.strip() == "":
@@ -83,6 +115,8 @@ def parse(path):
                 raise ContentError(f"{path}:{n}: text before the first '@@ ' entry line")
             continue
         current["body"].append(line)
+    if allowed is not None:
+        check_keys(path, allowed, entries)
     out = []
     for e in entries:
         text = "\n".join(e["body"])
