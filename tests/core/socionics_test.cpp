@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "socionics/relations.h"
 #include "socionics/types.h"
@@ -122,6 +125,108 @@ TEST_F(RelationTextTest, BothDirectionsShareOneText) {
   const std::string revision = Read("socio.txt");
   WriteRelationText(Cp("р"));
   EXPECT_EQ(Read("socio.txt"), revision);
+}
+
+
+// The stored texts against their layout: heading, empty line, one line per
+// paragraph, CR LF ends, and the sizes they were written to.
+struct RelationLayout {
+  const char* code;
+  const char* heading;
+  std::size_t paragraphs;
+  std::size_t bytes;  // target size of "socio.txt"
+};
+
+constexpr RelationLayout kRelationLayouts[] = {
+    {"Т", "  Тождественные отношения", 1, 1975},
+    {"Д", "Дуальные отношения", 3, 2603},
+    {"А", "Отношения активации", 1, 2444},
+    {"З", "Зеркальные отношения", 1, 2118},
+    {"П", "Отношения социального заказа", 1, 2591},
+    {"Р", "Отношения социальной ревизии", 1, 2448},
+    {"д", "Деловые отношения", 1, 1571},
+    {"М", "Миражные отношения", 1, 1611},
+    {"сэ", "Отношения суперэго", 1, 1708},
+    {"пп", "Отношения полной противоположности", 1, 1700},
+    {"кт", "Отношения квазитождества", 1, 1863},
+    {"К", "Конфликтные отношения", 1, 1598},
+    {"п", "Отношения социального заказа", 1, 2591},
+    {"р", "Отношения социальной ревизии", 1, 2448},
+    {"ро", "Родственные отношения", 1, 1889},
+    {"пД", "Полудуальные отношения", 1, 1680},
+};
+
+// The lines of a CR LF file that ends with a line end; a bare LF or CR fails.
+std::vector<std::string> CrLfLines(const std::string& file) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < file.size()) {
+    const std::size_t end = file.find("\r\n", start);
+    if (end == std::string::npos) {
+      ADD_FAILURE() << "no CR LF after the last line";
+      break;
+    }
+    lines.push_back(file.substr(start, end - start));
+    start = end + 2;
+  }
+  for (const auto& line : lines) EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << "stray line end";
+  return lines;
+}
+
+bool IsCyrillic(unsigned char c) { return c >= 0xC0 || c == 0xA8 || c == 0xB8; }
+
+TEST_F(RelationTextTest, EveryTextKeepsItsLayout) {
+  std::size_t total = 0;
+  std::set<std::string> distinct;
+  for (const auto& r : kRelationLayouts) {
+    SCOPED_TRACE(r.code);
+    WriteRelationText(Cp(r.code));
+    const std::string file = Read("socio.txt");
+    const std::vector<std::string> lines = CrLfLines(file);
+    ASSERT_EQ(lines.size(), r.paragraphs + 2);
+    EXPECT_EQ(lines[0], Cp(r.heading));
+    EXPECT_EQ(lines[1], "");
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::string& line = lines[i];
+      EXPECT_EQ(line.find('\t'), std::string::npos) << "line " << i;
+      if (i != 1) {
+        ASSERT_FALSE(line.empty()) << "line " << i;
+        EXPECT_NE(line.back(), ' ') << "line " << i;
+      }
+      if (i > 0 && !line.empty()) {
+        EXPECT_NE(line.front(), ' ') << "line " << i;
+      }
+    }
+    const std::size_t percent = file.find('%');
+    if (std::string_view(r.code) == "З") {
+      ASSERT_NE(percent, std::string::npos);
+      EXPECT_EQ(file.find('%', percent + 1), std::string::npos);
+      ASSERT_LT(percent + 2, file.size());
+      EXPECT_EQ(file[percent + 1], ' ');
+      EXPECT_TRUE(IsCyrillic(static_cast<unsigned char>(file[percent + 2])));
+    } else {
+      EXPECT_EQ(percent, std::string::npos);
+    }
+    std::printf("[ size     ] relation %-3s %5zu bytes of %5zu (%+5.1f%%)\n", r.code, file.size(), r.bytes,
+                100.0 * (static_cast<double>(file.size()) - static_cast<double>(r.bytes)) / static_cast<double>(r.bytes));
+    if (distinct.insert(file).second) total += file.size();
+  }
+  WriteRelationText("error");
+  total += Read("socio.txt").size();
+  EXPECT_EQ(distinct.size(), 14u);
+  std::printf("[ size     ] relations: 14 texts and \"error\" %zu bytes of 27773 (%+5.1f%%)\n", total,
+              100.0 * (static_cast<double>(total) - 27773.0) / 27773.0);
+}
+
+TEST_F(RelationTextTest, DualityPairGetsThreeParagraphs) {
+  WriteRelationText(LookUpRelation(Cp("Дон Кихот"), Cp("Душечка")));
+  const std::string file = Read("socio.txt");
+  WriteRelationText(Cp("Д"));
+  EXPECT_EQ(file, Read("socio.txt"));
+  const std::vector<std::string> lines = CrLfLines(file);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], Cp("Дуальные отношения"));
+  for (std::size_t i = 2; i < lines.size(); ++i) EXPECT_FALSE(lines[i].empty()) << "line " << i;
 }
 
 }  // namespace
