@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content_tables.h"
+#include "reckoning/numbers.h"
 #include "report/report_file.h"
 
 namespace marivond {
@@ -27,23 +28,6 @@ std::int32_t CountChar(std::string_view text, char c) {
   std::int32_t n = 0;
   for (char x : text) n += x == c ? 1 : 0;
   return n;
-}
-
-std::optional<std::int32_t> ParseWholeNumber(std::string_view text) {
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  if (i == text.size()) return std::nullopt;
-  std::int64_t value = 0;
-  for (; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return std::nullopt;
-    value = value * 10 + (text[i] - '0');
-    if (value > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) return std::nullopt;
-  }
-  if (negative) value = -value;
-  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-    return std::nullopt;
-  return static_cast<std::int32_t>(value);
 }
 
 SquareFill FillSquare(std::string_view day_text, std::string_view month_text, std::string_view year_text) {

@@ -16,9 +16,6 @@ std::int32_t SumDigits(std::string_view text);
 std::int32_t LeadingDigit(std::int32_t value);
 std::int32_t CountChar(std::string_view text, char c);
 
-// A decimal whole number with an optional sign, within the signed 32-bit range.
-std::optional<std::int32_t> ParseWholeNumber(std::string_view text);
-
 struct SquareFill {
   enum class Status { kDone, kEmptyField, kNotANumber };
   Status status = Status::kDone;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content_tables.h"
+#include "reckoning/numbers.h"
 #include "reckoning/pythagoras.h"
 #include "test_support.h"
 
@@ -53,6 +54,8 @@ TEST(PythagorasSquare, HelpersOnTheirEdges) {
   EXPECT_EQ(ParseWholeNumber("2147483648"), std::nullopt);
   EXPECT_EQ(ParseWholeNumber("-2147483648"), -2147483647 - 1);
   EXPECT_EQ(ParseWholeNumber("00012"), 12);
+  EXPECT_EQ(ParseWholeNumber("  -7"), -7);
+  EXPECT_EQ(ParseWholeNumber("7 "), std::nullopt);
   EXPECT_EQ(ParseWholeNumber(""), std::nullopt);
   EXPECT_EQ(ParseWholeNumber("-"), std::nullopt);
   EXPECT_EQ(RowSums({2, 3, 0, 2, 0, 0, 0, 0, 0}), (std::array<std::int32_t, 3>{4, 3, 0}));

@@ -1,0 +1,46 @@
+// Marivond: start-up.
+#include <QApplication>
+
+#include <exception>
+#include <memory>
+
+#include "app/forms.h"
+#include "app/main_window.h"
+#include "platform/look.h"
+#include "platform/platform.h"
+
+namespace {
+
+// The last safety net: an error that slipped past a handler's guard is shown
+// like any other, and the loop goes on.
+class Application : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    bool handled = false;
+    marivond::platform::Guard([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::unique_ptr<Application> app;
+  try {
+    app = std::make_unique<Application>(argc, argv);
+    marivond::platform::SetApplicationTitle(QStringLiteral("Marivond v 2.0"));
+    marivond::platform::InstallLook();
+    marivond::CreateForms();
+    marivond::Form111->show();
+    app->exec();
+  } catch (const marivond::platform::SilentAbort&) {
+  } catch (const std::exception& e) {
+    if (app) marivond::platform::ShowErrorBox(QString::fromUtf8(e.what()));
+  } catch (...) {
+    if (app) marivond::platform::ShowErrorBox(QString());
+  }
+  if (app) marivond::FreeForms();
+  return 0;
+}

@@ -1,0 +1,39 @@
+// The help page, the terms page and the about box of the main window.
+#include <QDir>
+#include <QLineEdit>
+#include <QUrl>
+
+#include "app/main_window.h"
+#include "platform/platform.h"
+#include "platform/text.h"
+#include "report/pages.h"
+#include "viewer/about_box.h"
+
+namespace marivond {
+namespace {
+
+// The desktop's default program for the page; whether it opened is not looked at.
+void OpenPage(const char* file_name) {
+  platform::ShellOpen(QUrl::fromLocalFile(QDir::current().absoluteFilePath(QString::fromUtf8(file_name))));
+}
+
+}  // namespace
+
+void TForm111::Help1Click() {
+  WriteHelpDocument();
+  Edit7->setText(QStringLiteral("OK читаем Help!!!"));
+  OpenPage(kHelpPageFile);
+}
+
+void TForm111::N3Click() {
+  WriteTermsDocument(platform::ToCp(ReadContactAddresses().terms));
+  Edit7->setText(QStringLiteral("Прочитайте файл Лицензии!!!"));
+  SetStatusColor(QColor(255, 0, 0));
+  OpenPage(kTermsPageFile);
+}
+
+void TForm111::Marivond1Click() {
+  if (AboutBox != nullptr) AboutBox->ShowModal();
+}
+
+}  // namespace marivond

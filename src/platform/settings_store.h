@@ -1,0 +1,45 @@
+// The per-user store of the viewer's look, in place of the registry key
+// "Marivond\Setting": $XDG_CONFIG_HOME/Marivond/Setting.ini, with the same
+// value names and encodings (strings, and 4-byte little-endian binary data).
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+namespace marivond::platform {
+
+class SettingStore {
+ public:
+  SettingStore();
+  ~SettingStore();
+  SettingStore(const SettingStore&) = delete;
+  SettingStore& operator=(const SettingStore&) = delete;
+
+  static QString Path();
+
+  // A missing value reads as an empty text; a value that is no string raises
+  // RegistryError "Invalid data type for '<name>'".
+  QString ReadString(const char* name) const;
+
+  // Fills `size` bytes of `buffer` and returns true; a missing or shorter value
+  // leaves the buffer as it was and returns false. A value that is no binary
+  // data, or is longer than the buffer, raises RegistryError.
+  bool ReadBinary(const char* name, void* buffer, int size) const;
+
+  void WriteString(const char* name, const QString& value);
+  void WriteBinary(const char* name, const void* data, int size);
+
+  // Writes everything out; a failure raises RegistryError
+  // "Failed to set data for '<name>'" naming the first value written.
+  void Flush();
+
+ private:
+  std::unique_ptr<QSettings> settings_;
+  QString first_written_;
+};
+
+}  // namespace marivond::platform

@@ -1,0 +1,535 @@
+#include "socionics/ui/socionics_window.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCompleter>
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QUrl>
+
+#include <algorithm>
+#include <string>
+
+#include "app/main_window.h"
+#include "platform/platform.h"
+#include "platform/text.h"
+#include "socionics/descriptions.h"
+#include "socionics/relations.h"
+#include "viewer/about_box.h"
+
+// The tab pictures live in their own resource file of the static library.
+static void InitSocionicsResources() { Q_INIT_RESOURCE(socionics); }
+
+namespace marivond {
+
+TForm4* Form4 = nullptr;
+
+namespace {
+
+// The one work file of the window. Every writer and every load uses this
+// spelling, since file names here are case-sensitive.
+constexpr char kSocioFile[] = "socio.txt";
+
+const QString kFailed = QStringLiteral("Ошибка");
+const QString kCheckAnswers =
+    QStringLiteral("Внимательно просмотрите ответы, вероятно вы ошиблись в заполнении :(.");
+
+// The rows of the pairs in each column; the gap after the seventh splits the blocks.
+constexpr int kPairRows[14] = {24, 48, 72, 96, 120, 144, 168, 200, 224, 248, 272, 296, 320, 344};
+// Where the right-hand word of a pair may stand within its box.
+constexpr int kRightPlaces[4] = {120, 128, 136, 168};
+
+QFont SansSerif(int pixels, bool bold = false) {
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+// 8 points is the window's font; 20 points the font buttons' captions.
+constexpr int kSmallPixels = 11;
+constexpr int kLargePixels = 27;
+
+// A push button whose caption wraps onto more lines when it is too long for one.
+class WrapButton : public QPushButton {
+ public:
+  WrapButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) { setAutoDefault(false); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawText(rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, caption);
+  }
+};
+
+template <class W>
+W* Named(W* widget, const QString& name) {
+  widget->setObjectName(name);
+  return widget;
+}
+
+QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, QRect place) {
+  auto* button = Named(new WrapButton(caption, parent), name);
+  button->setGeometry(place);
+  return button;
+}
+
+QToolButton* SpeedButton(QWidget* parent, const QString& name, const QString& caption, QRect place,
+                         const QFont& font) {
+  auto* button = Named(new QToolButton(parent), name);
+  button->setText(caption);
+  button->setFont(font);
+  button->setGeometry(place);
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
+}
+
+QLabel* Label(QWidget* parent, const QString& name, const QString& caption, QPoint at, const QFont& font) {
+  auto* label = Named(new QLabel(caption, parent), name);
+  label->setFont(font);
+  label->move(at);
+  label->adjustSize();
+  return label;
+}
+
+QFrame* Bevel(QWidget* parent, const QString& name, QRect place) {
+  auto* bevel = Named(new QFrame(parent), name);
+  bevel->setProperty("bevel", true);
+  bevel->setFrameShape(QFrame::Box);
+  bevel->setGeometry(place);
+  bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return bevel;
+}
+
+QPlainTextEdit* Memo(QWidget* parent, const QString& name, QRect place) {
+  auto* memo = Named(new QPlainTextEdit(parent), name);
+  memo->setGeometry(place);
+  memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QFont font = SansSerif(kSmallPixels);
+  font.setPointSize(8);
+  memo->setFont(font);
+  return memo;
+}
+
+QStringList Items(const std::array<std::string_view, 16>& keys) {
+  QStringList items;
+  for (std::string_view key : keys) items << platform::FromCp(key);
+  return items;
+}
+
+QComboBox* Combo(QWidget* parent, const QString& name, QPoint at, const QStringList& items) {
+  auto* combo = Named(new QComboBox(parent), name);
+  combo->setEditable(true);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  combo->addItems(items);
+  // The texts are compared with their case, so completion must not change it.
+  if (QCompleter* completer = combo->completer()) completer->setCaseSensitivity(Qt::CaseSensitive);
+  combo->setGeometry(at.x(), at.y(), 145, 21);
+  combo->setCurrentIndex(-1);
+  combo->setEditText(items.front());
+  return combo;
+}
+
+// Replaces the memo's lines with those of the file (CR LF, LF and CR all end
+// a line; the bytes are cp1251).
+void LoadLines(QPlainTextEdit* memo, const char* file_name) {
+  QFile file(QString::fromLatin1(file_name));
+  if (!file.open(QIODevice::ReadOnly))
+    throw platform::FileOpenError(QStringLiteral("Cannot open file %1").arg(QString::fromLatin1(file_name)));
+  const QByteArray bytes = file.readAll();
+  QString text = platform::FromCp(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QChar(u'\r'), QChar(u'\n'));
+  if (text.endsWith(u'\n')) text.chop(1);  // the last line end opens no new line
+  memo->setPlainText(text);
+}
+
+}  // namespace
+
+QString SocionicsReferencePage() {
+  const QSettings settings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                               QStringLiteral("/Marivond/Contacts.ini"),
+                           QSettings::IniFormat);
+  const QString page = settings.value(QStringLiteral("socionics")).toString().trimmed();
+  return page.isEmpty() ? QStringLiteral("https://ru.wikipedia.org/wiki/Соционика") : page;
+}
+
+TForm4::TForm4(QWidget* owner) : QWidget(owner) {
+  InitSocionicsResources();
+  setObjectName(QStringLiteral("Form4"));
+  setWindowTitle(QStringLiteral("Соционика"));
+  // A title bar without buttons: nothing of the window closes it.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setFixedSize(736, 447);
+  setFont(SansSerif(kSmallPixels));
+  setAutoFillBackground(true);
+  QPalette ground = palette();
+  ground.setColor(QPalette::Window, QColor(119, 171, 202));
+  setPalette(ground);
+  setStyleSheet(QStringLiteral(
+      "QGroupBox { border: none; margin: 0; padding: 0; background: transparent; }"
+      "QRadioButton { color: rgb(0, 255, 128); spacing: 4px; }"
+      "QRadioButton::indicator { width: 11px; height: 11px; border: 1px solid #5f8dbf; border-radius: 6px;"
+      "  background: #f4f9ff; }"
+      "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.6, fx:0.5, fy:0.5,"
+      "  stop:0 #f27900, stop:0.55 #f29a40, stop:0.6 #f4f9ff); }"
+      "QLabel#sDragBar1, QLabel#sDragBar2 { color: yellow; padding-left: 2px; border-radius: 2px;"
+      "  background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1d4f8c, stop:1 #5b93cf); }"
+      "QPlainTextEdit { background: white; color: black; }"
+      "QWidget#sTabSheet1, QWidget#sTabSheet2, QWidget#sTabSheet3, QWidget#sTabSheet4, QWidget#sTabSheet5,"
+      "QWidget#sTabSheet10, QWidget#sTabSheet15 { background: rgb(119, 171, 202); }"));
+
+  ImageList1 = {QIcon(QStringLiteral(":/socionics/socio_pair.png")), QIcon(QStringLiteral(":/socionics/socio_man.png")),
+                QIcon(QStringLiteral(":/socionics/socio_woman.png")), QIcon(QStringLiteral(":/socionics/socio_sheet.png"))};
+
+  sPageControl1 = Named(new QTabWidget(this), QStringLiteral("sPageControl1"));
+  sPageControl1->setGeometry(-1, 3, 736, 441);
+  sPageControl1->setIconSize(QSize(32, 32));
+  sTabSheet1 = Named(new QWidget, QStringLiteral("sTabSheet1"));
+  sTabSheet2 = Named(new QWidget, QStringLiteral("sTabSheet2"));
+  sTabSheet3 = Named(new QWidget, QStringLiteral("sTabSheet3"));
+  sPageControl1->addTab(sTabSheet1, ImageList1[1], QStringLiteral("Тест (Соционика ОН)"));
+  sPageControl1->addTab(sTabSheet2, ImageList1[2], QStringLiteral("Тест (Соционика ОНА)"));
+  sPageControl1->addTab(sTabSheet3, ImageList1[0], QStringLiteral("Совместимость Типов"));
+
+  static const char* const kMenNames[] = {"sPageControl2", "sTabSheet4", "sTabSheet5", "sDragBar1", "sBevel1",
+                                          "sBevel2",       "sButton2",   "sButton6",   "sButton4",  "sMemo3",
+                                          "sComboBox1",    "sLabel1",    "sSpeedButton6", "sSpeedButton5"};
+  static const char* const kWomenNames[] = {"sPageControl3", "sTabSheet10", "sTabSheet15", "sDragBar2", "sBevel3",
+                                            "sBevel4",       "sButton10",   "sButton5",    "sButton3",  "sMemo2",
+                                            "sComboBox2",    "sLabel2",     "sSpeedButton7", "sSpeedButton8"};
+  const TestPage men = BuildTest(sTabSheet1, QPoint(1, 2), TestSex::kMen, kMenNames);
+  const TestPage women = BuildTest(sTabSheet2, QPoint(0, 0), TestSex::kWomen, kWomenNames);
+  sPageControl2 = men.pages;
+  sTabSheet4 = men.pages->widget(0);
+  sTabSheet5 = men.pages->widget(1);
+  sDragBar1 = men.bar;
+  sBevel1 = men.bevel_left;
+  sBevel2 = men.bevel_right;
+  sButton2 = men.next;
+  sButton6 = men.reset;
+  sButton4 = men.result;
+  sMemo3 = men.memo;
+  sComboBox1 = men.combo;
+  sLabel1 = men.font_label;
+  sSpeedButton6 = men.bigger;
+  sSpeedButton5 = men.smaller;
+  sPageControl3 = women.pages;
+  sTabSheet10 = women.pages->widget(0);
+  sTabSheet15 = women.pages->widget(1);
+  sDragBar2 = women.bar;
+  sBevel3 = women.bevel_left;
+  sBevel4 = women.bevel_right;
+  sButton10 = women.next;
+  sButton5 = women.reset;
+  sButton3 = women.result;
+  sMemo2 = women.memo;
+  sComboBox2 = women.combo;
+  sLabel2 = women.font_label;
+  sSpeedButton7 = women.bigger;
+  sSpeedButton8 = women.smaller;
+
+  // What only one of the two result pages has.
+  sMemo2->resize(720, 330);
+  const QFont small = SansSerif(kSmallPixels);
+  sSpeedButton2 = SpeedButton(sTabSheet5, QStringLiteral("sSpeedButton2"), QStringLiteral("по Тарвико"),
+                              QRect(152, 344, 73, 22), small);
+  sSpeedButton4 = SpeedButton(sTabSheet5, QStringLiteral("sSpeedButton4"), QStringLiteral("по Мирвальду"),
+                              QRect(232, 344, 81, 22), small);
+  sSpeedButton3 =
+      SpeedButton(sTabSheet15, QStringLiteral("sSpeedButton3"), QStringLiteral("?"), QRect(152, 344, 23, 22), small);
+
+  BuildCompatibility();
+  sPageControl1->setCurrentIndex(0);
+
+  auto on = [this](QAbstractButton* button, void (TForm4::*handler)()) {
+    connect(button, &QAbstractButton::clicked, this, [this, handler] { platform::Guard([&] { (this->*handler)(); }); });
+  };
+  on(sButton2, &TForm4::sButton2Click);
+  on(sButton10, &TForm4::sButton10Click);
+  on(sButton6, &TForm4::sButton6Click);
+  on(sButton5, &TForm4::sButton5Click);
+  on(sButton4, &TForm4::sButton4Click);
+  on(sButton3, &TForm4::sButton3Click);
+  on(sSpeedButton2, &TForm4::sSpeedButton2Click);
+  on(sSpeedButton3, &TForm4::sSpeedButton3Click);
+  on(sSpeedButton4, &TForm4::sSpeedButton4Click);
+  on(sSpeedButton6, &TForm4::sSpeedButton6Click);
+  on(sSpeedButton7, &TForm4::sSpeedButton7Click);
+  on(sSpeedButton10, &TForm4::sSpeedButton10Click);
+  on(sSpeedButton5, &TForm4::sSpeedButton5Click);
+  on(sSpeedButton8, &TForm4::sSpeedButton8Click);
+  on(sSpeedButton9, &TForm4::sSpeedButton9Click);
+  on(sButton1, &TForm4::sButton1Click);
+  on(sSpeedButton1, &TForm4::sSpeedButton1Click);
+  connect(sLabel6, &ClickLabel::clicked, this, [this] { platform::Guard([this] { sLabel6Click(); }); });
+  sTabSheet3->installEventFilter(this);
+}
+
+// One test: its inner pages, the questions and the result page's common controls.
+TForm4::TestPage TForm4::BuildTest(QWidget* sheet, QPoint at, TestSex sex, const char* const names[]) {
+  auto name = [names](int i) { return QString::fromLatin1(names[i]); };
+  TestPage test{};
+  test.pages = Named(new QTabWidget(sheet), name(0));
+  test.pages->setGeometry(at.x(), at.y(), 729, 401);
+  QWidget* questions = Named(new QWidget, name(1));
+  QWidget* result = Named(new QWidget, name(2));
+  test.pages->addTab(questions, QStringLiteral("Вопросы"));
+  test.pages->addTab(result, QStringLiteral("Результат"));
+
+  test.bar = Named(new DragBar(QStringLiteral("Из каждой пары по горизонтали, выберете наиболее подходящее для вас "
+                                              "слово, при этом особо не задумываясь!!!"),
+                               questions),
+                   name(3));
+  test.bar->setGeometry(0, 0, 721, 20);
+  test.bar->setFont(SansSerif(kSmallPixels, true));
+  test.bar->setCursor(Qt::SizeAllCursor);
+  test.bevel_left = Bevel(questions, name(4), QRect(10, 24, 11, 345));
+  test.bevel_right = Bevel(questions, name(5), QRect(290, 24, 11, 345));
+  BuildPairs(questions, sex);
+  test.next = Button(questions, name(6), QStringLiteral("Далее"), QRect(640, 340, 75, 25));
+  test.reset = Button(questions, name(7), QStringLiteral("сброс"), QRect(664, 32, 51, 25));
+
+  test.memo = Memo(result, name(9), QRect(0, 7, 721, 330));
+  test.combo = Combo(result, name(10), QPoint(0, 344),
+                     Items(sex == TestSex::kMen ? kRelationRows : kRelationColumns));
+  test.result = Button(result, name(8), QStringLiteral("Результат"), QRect(624, 344, 97, 25));
+  test.font_label = Label(result, name(11), QStringLiteral("Шрифт"), QPoint(568, 336), SansSerif(kSmallPixels));
+  const QFont large = SansSerif(kLargePixels);
+  test.bigger = SpeedButton(result, name(12), QStringLiteral("+"), QRect(568, 352, 23, 14), large);
+  test.smaller = SpeedButton(result, name(13), QStringLiteral("-"), QRect(592, 352, 23, 14), large);
+  return test;
+}
+
+void TForm4::BuildPairs(QWidget* page, TestSex sex) {
+  const int first_box = sex == TestSex::kWomen ? 1 : 29;
+  const QFont font = SansSerif(kSmallPixels);
+  for (int k = 0; k < 28; ++k) {
+    const TestWordPair& pair = kTestWordPairs[static_cast<std::size_t>(k)];
+    const int number = first_box + k;
+    auto* box = Named(new QGroupBox(page), QStringLiteral("sGroupBox%1").arg(number));
+    auto* first = Named(new QRadioButton(platform::FromCp(pair.first), box),
+                        QStringLiteral("sRadioButton%1").arg(2 * number - 1));
+    auto* second =
+        Named(new QRadioButton(platform::FromCp(pair.second), box), QStringLiteral("sRadioButton%1").arg(2 * number));
+    QRadioButton* left = pair.first_on_right ? second : first;
+    QRadioButton* right = pair.first_on_right ? first : second;
+    for (QRadioButton* radio : {left, right}) {
+      radio->setFont(font);
+      radio->resize(radio->sizeHint().width(), 17);
+    }
+    // The right word stands at the first of its places that clears the left word.
+    const int left_x = k == 6 ? 0 : 8;
+    left->move(left_x, 0);
+    const int clear = left_x + left->width() + 6;
+    int right_x = kRightPlaces[3];
+    for (int place : kRightPlaces)
+      if (place >= clear) {
+        right_x = place;
+        break;
+      }
+    right_x = std::max(right_x, clear);
+    right->move(right_x, 0);
+    const int width = std::clamp(right_x + right->width() + 4, 241, 409);
+    const int x = k < 14 ? (k == 6 ? 32 : 24) : 304;
+    box->setGeometry(x, kPairRows[k % 14], width, 17);
+    radio_buttons_[static_cast<std::size_t>(2 * number - 2)] = first;
+    radio_buttons_[static_cast<std::size_t>(2 * number - 1)] = second;
+    group_boxes_[static_cast<std::size_t>(number - 1)] = box;
+  }
+}
+
+void TForm4::BuildCompatibility() {
+  QWidget* tab = sTabSheet3;
+  sMemo1 = Memo(tab, QStringLiteral("sMemo1"), QRect(0, 0, 729, 337));
+  sComboBox3 = Combo(tab, QStringLiteral("sComboBox3"), QPoint(0, 344), Items(kRelationRows));
+  const QFont sign = SansSerif(kLargePixels, true);
+  sLabel3 = Label(tab, QStringLiteral("sLabel3"), QStringLiteral("+"), QPoint(152, 336), sign);
+  sComboBox4 = Combo(tab, QStringLiteral("sComboBox4"), QPoint(176, 344), Items(kRelationColumns));
+  sLabel4 = Label(tab, QStringLiteral("sLabel4"), QStringLiteral("="), QPoint(336, 336), sign);
+  sSpeedButton1 = SpeedButton(tab, QStringLiteral("sSpeedButton1"), QStringLiteral("?"), QRect(360, 344, 23, 22),
+                              SansSerif(kSmallPixels, true));
+  sButton1 = Button(tab, QStringLiteral("sButton1"), QStringLiteral("Показать Совместимость по тестам"),
+                    QRect(632, 344, 89, 41));
+  sLabel5 = Label(tab, QStringLiteral("sLabel5"), QStringLiteral("Шрифт"), QPoint(576, 344), SansSerif(kSmallPixels));
+  const QFont large = SansSerif(kLargePixels);
+  sSpeedButton10 = SpeedButton(tab, QStringLiteral("sSpeedButton10"), QStringLiteral("+"), QRect(576, 360, 23, 14), large);
+  sSpeedButton9 = SpeedButton(tab, QStringLiteral("sSpeedButton9"), QStringLiteral("-"), QRect(600, 360, 23, 14), large);
+
+  reference_page_ = SocionicsReferencePage();
+  sLabel6 = Named(new ClickLabel(QStringLiteral("По Мотивам ") + reference_page_, tab), QStringLiteral("sLabel6"));
+  QFont link = SansSerif(kSmallPixels);
+  link.setUnderline(true);
+  sLabel6->setFont(link);
+  sLabel6->setStyleSheet(QStringLiteral("color: black;"));
+  sLabel6->setCursor(Qt::PointingHandCursor);
+  sLabel6->move(0, 376);
+  sLabel6->adjustSize();
+}
+
+void TForm4::Show() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void TForm4::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (placed_ || event->spontaneous()) return;
+  placed_ = true;
+  if (QScreen* s = screen()) move(s->geometry().center() - rect().center());
+}
+
+// The window lives for the whole run; a close offered by the desktop is refused.
+void TForm4::closeEvent(QCloseEvent* event) {
+  if (event->spontaneous()) event->ignore();
+  else QWidget::closeEvent(event);
+}
+
+bool TForm4::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == sTabSheet3 && event->type() == QEvent::Show) platform::Guard([this] { sTabSheet3Show(); });
+  return QWidget::eventFilter(watched, event);
+}
+
+TypeTestAnswers TForm4::Answers(TestSex sex) const {
+  const int first_button = sex == TestSex::kWomen ? 1 : 57;
+  TypeTestAnswers answers{};
+  for (int k = 0; k < 28; ++k) {
+    Answer& answer = answers[static_cast<std::size_t>(k)];
+    answer = Answer::kNone;
+    if (sRadioButton(first_button + 2 * k)->isChecked()) answer = Answer::kFirst;
+    if (sRadioButton(first_button + 2 * k + 1)->isChecked()) answer = Answer::kSecond;
+  }
+  return answers;
+}
+
+void TForm4::ClearAnswers(TestSex sex) {
+  const int first_button = sex == TestSex::kWomen ? 1 : 57;
+  for (int n = first_button; n < first_button + 56; ++n) {
+    // An exclusive radio button refuses to be turned off directly.
+    QRadioButton* radio = sRadioButton(n);
+    radio->setAutoExclusive(false);
+    radio->setChecked(false);
+    radio->setAutoExclusive(true);
+  }
+}
+
+void TForm4::NextPage(QTabWidget* pages) {
+  const int count = pages->count();
+  if (count < 2) return;
+  for (int step = 1; step < count; ++step) {
+    const int index = (pages->currentIndex() + step) % count;
+    if (pages->isTabVisible(index)) {
+      pages->setCurrentIndex(index);
+      return;
+    }
+  }
+}
+
+void TForm4::sButton2Click() { NextPage(sPageControl2); }
+void TForm4::sButton10Click() { NextPage(sPageControl3); }
+
+void TForm4::sButton6Click() {
+  sMemo3->clear();
+  ClearAnswers(TestSex::kMen);
+}
+
+void TForm4::sButton5Click() {
+  sMemo2->clear();
+  ClearAnswers(TestSex::kWomen);
+}
+
+void TForm4::ScoreInto(TestSex sex, QComboBox* combo) {
+  combo->setEditText(platform::FromCp(ScoreTypeTest(Answers(sex), sex)));
+}
+
+void TForm4::sButton4Click() {
+  ScoreInto(TestSex::kMen, sComboBox1);
+  sSpeedButton2Click();
+}
+
+void TForm4::sButton3Click() {
+  ScoreInto(TestSex::kWomen, sComboBox2);
+  sSpeedButton3Click();
+}
+
+void TForm4::DescribeWithCheck(QComboBox* combo, QPlainTextEdit* memo, void (*writer)(std::string_view)) {
+  memo->clear();
+  if (combo->currentText() == kFailed) {
+    memo->appendPlainText(kCheckAnswers);
+    platform::Abort();
+  }
+  writer(platform::ToCp(combo->currentText()));
+  LoadLines(memo, kSocioFile);
+}
+
+void TForm4::sSpeedButton2Click() { DescribeWithCheck(sComboBox1, sMemo3, &WriteMaleTypeTextFull); }
+void TForm4::sSpeedButton3Click() { DescribeWithCheck(sComboBox2, sMemo2, &WriteFemaleTypeText); }
+
+void TForm4::sSpeedButton4Click() {
+  WriteMaleTypeTextBrief(platform::ToCp(sComboBox1->currentText()));
+  LoadLines(sMemo3, kSocioFile);
+}
+
+int TForm4::FontPoints(const QPlainTextEdit* memo) const {
+  if (memo == sMemo1) return font_points_[0];
+  if (memo == sMemo2) return font_points_[1];
+  return font_points_[2];
+}
+
+// No bound is kept; below one point the memo shows its text at one point.
+void TForm4::SetFontPoints(QPlainTextEdit* memo, int points) {
+  font_points_[memo == sMemo1 ? 0 : memo == sMemo2 ? 1 : 2] = points;
+  QFont font = memo->font();
+  font.setPointSize(std::max(points, 1));
+  memo->setFont(font);
+}
+
+void TForm4::StepFont(QPlainTextEdit* memo, int step) { SetFontPoints(memo, FontPoints(memo) + step); }
+
+void TForm4::sSpeedButton6Click() { StepFont(sMemo3, 2); }
+void TForm4::sSpeedButton7Click() { StepFont(sMemo2, 2); }
+void TForm4::sSpeedButton10Click() { StepFont(sMemo1, 2); }
+void TForm4::sSpeedButton5Click() { StepFont(sMemo3, -1); }
+void TForm4::sSpeedButton8Click() { StepFont(sMemo2, -1); }
+void TForm4::sSpeedButton9Click() { StepFont(sMemo1, -1); }
+
+void TForm4::sTabSheet3Show() {
+  sComboBox3->setEditText(sComboBox1->currentText());
+  sComboBox4->setEditText(sComboBox2->currentText());
+}
+
+void TForm4::sButton1Click() {
+  sTabSheet3Show();
+  sSpeedButton1Click();
+}
+
+void TForm4::sSpeedButton1Click() {
+  const std::string male = platform::ToCp(sComboBox3->currentText());
+  const std::string female = platform::ToCp(sComboBox4->currentText());
+  WriteRelationText(LookUpRelation(male, female));
+  LoadLines(sMemo1, kSocioFile);
+}
+
+void TForm4::sLabel6Click() { platform::ShellOpen(QUrl::fromUserInput(reference_page_)); }
+
+}  // namespace marivond

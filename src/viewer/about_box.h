@@ -1,0 +1,86 @@
+// The about box: the program's name and version, the way to the terms page
+// and two mail links.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QString>
+
+class QGroupBox;
+class QPushButton;
+
+namespace marivond {
+
+// The three contact addresses. They are settings (file
+// $XDG_CONFIG_HOME/Marivond/Contacts.ini, keys "author", "second", "terms");
+// a missing or empty value falls back to an address at example.org.
+struct ContactAddresses {
+  QString author;  // shown by the about box, first mail link
+  QString second;  // second mail link
+  QString terms;   // the terms page's mail link
+};
+ContactAddresses ReadContactAddresses();
+
+// The subject both mail links carry.
+inline const QString kMailSubject = QStringLiteral("От_пользователя_с_уважением_:)");
+
+// A label that reports a left click; the link labels of the box.
+class ClickLabel : public QLabel {
+  Q_OBJECT
+ public:
+  using QLabel::QLabel;
+
+ signals:
+  void clicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A link label that changes its look while the mouse is over it.
+class WebLabel : public ClickLabel {
+  Q_OBJECT
+ public:
+  WebLabel(const QString& text, QWidget* parent);
+
+ protected:
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  void Hover(bool over);
+};
+
+class TAboutBox : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TAboutBox(QWidget* owner = nullptr);
+
+  QGroupBox* sGroupBox1;
+  QLabel *sLabel1, *sLabel2, *sLabel3, *sLabel4, *sLabel6;
+  ClickLabel *sLabel5, *sLabel7;
+  WebLabel* sWebLabel1;
+  QPushButton* sButton1;
+
+  // Shows the box modally, centred on the main window.
+  int ShowModal();
+
+  void sLabel5Click();
+  void sWebLabel1Click();
+  void sLabel7Click();
+  void sButton1Click();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QString second_address_;
+};
+
+extern TAboutBox* AboutBox;
+
+// "mailto:" + address + "?subject=" + the subject, opened by the desktop's mail program.
+void OpenMailTo(const QString& address);
+
+}  // namespace marivond

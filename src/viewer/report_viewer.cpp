@@ -1,0 +1,230 @@
+#include "viewer/report_viewer.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <QtEndian>
+
+#include <cmath>
+
+#include "platform/platform.h"
+#include "platform/settings_store.h"
+#include "platform/text.h"
+
+namespace marivond {
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+constexpr int kDesignPoints = 18;
+
+std::int32_t FromLittleEndian(const unsigned char (&bytes)[4]) {
+  return static_cast<std::int32_t>(qFromLittleEndian<quint32>(bytes));
+}
+
+}  // namespace
+
+TForm2::TForm2(QWidget* owner) : QDialog(owner) {
+  setObjectName(QStringLiteral("Form2"));
+  setWindowTitle(QStringLiteral("Результат выполнения"));
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setSizeGripEnabled(true);
+  resize(862, 614);  // an outer size of about 870 x 640 with a thin tool frame
+  QPalette window_palette = palette();
+  window_palette.setColor(QPalette::Window, QColor(242, 239, 223));
+  setPalette(window_palette);
+
+  MainMenu1 = new QMenuBar(this);
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  N1 = MainMenu1->addMenu(QStringLiteral("Настройка"));
+  N2 = N1->addAction(QStringLiteral("Шрифт"));
+  N3 = N1->addAction(QStringLiteral("Фон"));
+  connect(N2, &QAction::triggered, this, [this] { platform::Guard([this] { N2Click(); }); });
+  connect(N3, &QAction::triggered, this, [this] { platform::Guard([this] { N3Click(); }); });
+
+  result = new QPlainTextEdit(this);
+  result->setObjectName(QStringLiteral("result"));
+  result->setReadOnly(true);
+  result->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  result->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  result->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  result->setTabChangesFocus(false);
+  result->setFocusPolicy(Qt::ClickFocus);  // no tab stop, yet focused at every showing
+  QFont memo_font(QStringLiteral("Lucida Console"));
+  memo_font.setPointSize(kDesignPoints);
+  memo_font.setWeight(QFont::Normal);
+  result->setFont(memo_font);
+  result->installEventFilter(this);
+  result->viewport()->installEventFilter(this);
+  SetBackground(platform::kInfoBackground);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setMenuBar(MainMenu1);
+  layout->addWidget(result);
+
+  font_dialog_choice_ = QFont(QStringLiteral("MS Sans Serif"));
+  font_dialog_choice_.setPointSize(8);
+}
+
+void TForm2::LoadReport(const std::string& file_name) {
+  QFile file(QString::fromStdString(file_name));
+  if (!file.open(QIODevice::ReadOnly))
+    throw platform::FileOpenError(QStringLiteral("Cannot open file %1").arg(QString::fromStdString(file_name)));
+  const QByteArray bytes = file.readAll();
+  QString text = platform::FromCp(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QChar(u'\r'), QChar(u'\n'));
+  if (text.endsWith(u'\n')) text.chop(1);  // the last line end opens no new line
+  result->setPlainText(text);
+}
+
+int TForm2::ShowModal() { return platform::ExecModal(*this); }
+
+void TForm2::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  platform::Guard([this] { FormShow(); });
+}
+
+void TForm2::FormShow() {
+  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+  result->setFocus();
+  ApplySavedLook();
+}
+
+void TForm2::ApplySavedLook() {
+  unsigned char color[4] = {};
+  unsigned char size[4] = {};
+  bool has_color = false;
+  bool has_size = false;
+  QString cool;
+  QString face;
+  {
+    const platform::SettingStore store;
+    has_color = store.ReadBinary("color", color, 4);
+    has_size = store.ReadBinary("size", size, 4);
+    cool = store.ReadString("cool");
+    face = store.ReadString("font");
+  }
+  if (cool != QStringLiteral("true")) return;
+  // A value that is missing or short (an outside edit) leaves its part alone.
+  if (has_color) SetBackground(static_cast<platform::ColorValue>(FromLittleEndian(color)));
+  if (!face.isEmpty()) {
+    QFont font = result->font();
+    font.setFamily(face);
+    result->setFont(font);
+  }
+  if (has_size && FromLittleEndian(size) > 0) SetFontSize(FromLittleEndian(size));
+}
+
+void TForm2::done(int code) {
+  // The close always goes ahead, even when saving the look fails: the failure
+  // is shown, and the user is not held in the viewer.
+  platform::Guard([this] { FormClose(); });
+  QDialog::done(code);
+}
+
+void TForm2::FormClose() {
+  for (const char* name : {"best.txt", "bad.txt", "result.txt", "pif.txt"}) platform::DeleteWorkFile(name);
+  SaveLook();
+}
+
+namespace {
+
+int PointsOf(const QFont& font) {
+  if (font.pointSize() > 0) return font.pointSize();
+  return static_cast<int>(std::lround(font.pixelSize() * 72.0 / 96.0));
+}
+
+}  // namespace
+
+void TForm2::SaveLook() {
+  const std::int32_t points = PointsOf(result->font());
+  const platform::ColorValue color = background_;
+  platform::SettingStore store;
+  unsigned char bytes[4];
+  store.WriteString("font", result->font().family());
+  store.WriteString("cool", QStringLiteral("true"));
+  qToLittleEndian<quint32>(color, bytes);
+  store.WriteBinary("color", bytes, 4);
+  qToLittleEndian<quint32>(static_cast<quint32>(points), bytes);
+  store.WriteBinary("size", bytes, 4);
+  store.Flush();
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {  // FormKeyPress
+    close();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched == result &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {  // resultKeyPress
+    close();
+    return true;
+  }
+  if (event->type() == QEvent::Wheel) {
+    bool eaten = false;
+    platform::Guard([&] { eaten = MouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y()); });
+    return eaten;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+// With Ctrl held the wheel sizes the font and the memo does not scroll;
+// without it the memo scrolls as usual.
+bool TForm2::MouseWheel(int delta) {
+  if (delta == 0 || !platform::CtrlDown()) return false;
+  if (delta < 0) FormMouseWheelDown();
+  else FormMouseWheelUp();
+  return true;
+}
+
+void TForm2::FormMouseWheelDown() { SetFontSize(std::max(1, PointsOf(result->font()) - 1)); }
+
+void TForm2::FormMouseWheelUp() { SetFontSize(PointsOf(result->font()) + 1); }
+
+void TForm2::SetFontSize(int points) {
+  QFont font = result->font();
+  font.setPointSize(points);
+  result->setFont(font);
+}
+
+void TForm2::N2Click() {
+  if (const auto font = platform::ChooseFont(this, font_dialog_choice_)) {
+    font_dialog_choice_ = *font;
+    result->setFont(*font);
+  }
+}
+
+void TForm2::N3Click() {
+  if (const auto color = platform::ChooseColor(this, color_dialog_choice_)) {
+    color_dialog_choice_ = *color;
+    SetBackground(platform::FromQColor(*color));
+  }
+}
+
+void TForm2::SetBackground(platform::ColorValue value) {
+  background_ = value;
+  result->setStyleSheet(
+      QStringLiteral("QPlainTextEdit#result { background-color: %1; }").arg(platform::ToQColor(value).name()));
+}
+
+void ShowReport(const std::string& file_name, const QString& caption, ReportOrder order) {
+  if (order == ReportOrder::CaptionThenLoad) Form2->setWindowTitle(caption);
+  Form2->LoadReport(file_name);
+  if (order == ReportOrder::LoadThenCaption) Form2->setWindowTitle(caption);
+  Form2->ShowModal();
+}
+
+}  // namespace marivond

@@ -1,0 +1,74 @@
+// The report viewer: every report of the main window is read here.
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+#include <QColor>
+
+#include <string>
+
+#include "platform/colors.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+
+namespace marivond {
+
+class TForm2 : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TForm2(QWidget* owner = nullptr);
+
+  // Replaces the memo's lines with the file's (CR LF, LF and CR all end a
+  // line; the bytes are cp1251). Raises FileOpenError when it cannot be read.
+  void LoadReport(const std::string& file_name);
+
+  // Shows the viewer modally; returns once it has closed.
+  int ShowModal();
+
+  // The memo's background as the store keeps it.
+  platform::ColorValue Background() const { return background_; }
+
+  QPlainTextEdit* result;
+  QMenuBar* MainMenu1;
+  QMenu* N1;
+  QAction* N2;
+  QAction* N3;
+
+  void done(int code) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FormShow();
+  void FormClose();
+  void ApplySavedLook();
+  void SaveLook();
+  void N2Click();
+  void N3Click();
+  void FormMouseWheelDown();
+  void FormMouseWheelUp();
+  bool MouseWheel(int delta);
+  void SetBackground(platform::ColorValue value);
+  void SetFontSize(int points);
+
+  platform::ColorValue background_ = platform::kInfoBackground;
+  QFont font_dialog_choice_;
+  QColor color_dialog_choice_ = Qt::black;
+};
+
+extern TForm2* Form2;
+
+// In which order a request sets the caption and loads the file.
+enum class ReportOrder { LoadThenCaption, CaptionThenLoad };
+
+// Loads `file_name` into Form2, captions it and shows it modally.
+void ShowReport(const std::string& file_name, const QString& caption, ReportOrder order);
+
+}  // namespace marivond

@@ -1,0 +1,84 @@
+// The name and dream requests of the main window.
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "books/dream_book.h"
+#include "books/name_book.h"
+#include "content_tables.h"
+#include "platform/text.h"
+#include "ui_fixture.h"
+
+namespace marivond::testing {
+namespace {
+
+// Whether the book already holds a reading for `key` (the texts are written
+// entry by entry).
+bool HasReading(std::span<const content::Entry> book, const std::string& key) {
+  for (const auto& entry : book)
+    if (entry.key == key && !entry.text.empty()) return true;
+  return false;
+}
+
+class BookRequestTest : public UiTest {
+ protected:
+  void Ask(QComboBox* list, QPushButton* button, const QString& text, const char* file) {
+    list->setEditText(text);
+    on_modal = [this, file](QDialog& viewer) {
+      caption = viewer.windowTitle();
+      memo = Form2->result->toPlainText();
+      bytes = Read(file);
+    };
+    button->click();
+  }
+
+  QString caption, memo;
+  std::string bytes;
+};
+
+TEST_F(BookRequestTest, NameTypedInLowerCaseFindsItsEntry) {
+  Ask(form->sComboBox1, form->sButton3, U("абрам"), "name.txt");
+  ASSERT_EQ(shown, 1);
+  EXPECT_EQ(caption, U("Толкование Имени!!!"));
+  WriteNameMeaning(Cp("Абрам"));
+  EXPECT_EQ(bytes, Read("name.txt"));
+  EXPECT_EQ(bytes.empty(), !HasReading(content::names, Cp("Абрам")));
+  EXPECT_EQ(memo, platform::FromCp(bytes));
+  EXPECT_TRUE(Exists("name.txt"));  // the viewer leaves the readings alone
+
+  // Only the first letter changes: capitals elsewhere stay and match nothing.
+  Ask(form->sComboBox1, form->sButton3, U("АБРАМ"), "name.txt");
+  EXPECT_EQ(shown, 2);
+  EXPECT_TRUE(bytes.empty());
+  EXPECT_TRUE(memo.isEmpty());
+}
+
+TEST_F(BookRequestTest, DreamRequestUsesTheDreamList) {
+  const std::string key(DreamKeys().front());
+  QString typed = platform::FromCp(key);
+  typed[0] = typed[0].toLower();
+  Ask(form->sComboBox2, form->sButton4, typed, "son.txt");
+  ASSERT_EQ(shown, 1);
+  EXPECT_EQ(caption, U("Толкование Снов!!!"));
+  WriteDreamMeaning(key);
+  EXPECT_EQ(bytes, Read("son.txt"));
+  EXPECT_EQ(bytes.empty(), !HasReading(content::dreams, key));
+  EXPECT_TRUE(Exists("son.txt"));
+}
+
+TEST_F(BookRequestTest, EmptyChoiceIsRefused) {
+  for (auto [list, button] : {std::pair{form->sComboBox1, form->sButton3}, std::pair{form->sComboBox2, form->sButton4}}) {
+    boxes.clear();
+    list->setEditText(QString());
+    button->click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, U("Необходимо выбрать слово!!!"));
+    EXPECT_EQ(boxes[0].caption, U("Marivond v 2.0"));
+  }
+  EXPECT_EQ(shown, 0);
+  EXPECT_FALSE(Exists("name.txt"));
+  EXPECT_FALSE(Exists("son.txt"));
+}
+
+}  // namespace
+}  // namespace marivond::testing

@@ -1,0 +1,120 @@
+// The help and terms requests of the main window, and the about box.
+#include <QAction>
+#include <QDir>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QUrlQuery>
+
+#include "content_tables.h"
+#include "report/pages.h"
+#include "ui_fixture.h"
+#include "viewer/about_box.h"
+
+namespace marivond::testing {
+namespace {
+
+QUrl LocalPage(const std::filesystem::path& dir, const char* name) {
+  return QUrl::fromLocalFile(QDir(QString::fromStdString(dir.string())).absoluteFilePath(QString::fromUtf8(name)));
+}
+
+struct MailTo {
+  QString address, subject;
+};
+
+MailTo ReadMailTo(const QUrl& url) {
+  EXPECT_EQ(url.scheme(), "mailto");
+  return {url.path(), QUrlQuery(url).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded)};
+}
+
+using PageRequestTest = UiTest;
+
+TEST_F(PageRequestTest, F1RewritesTheHelpPageAndKeepsTheStatusColour) {
+  EXPECT_EQ(form->Help1->shortcut(), QKeySequence(Qt::Key_F1));
+  const QColor before = StatusColor();
+  const std::string stored(content::help.front().text);
+  for (int request = 0; request < 2; ++request) {
+    WriteFile(dir_ / kHelpPageFile, "an older page");
+    form->Help1->trigger();
+    EXPECT_EQ(Read(kHelpPageFile), stored) << "request " << request;
+    EXPECT_EQ(form->Edit7->text(), U("OK читаем Help!!!"));
+    EXPECT_EQ(StatusColor(), before);
+  }
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[1], LocalPage(dir_, kHelpPageFile));
+}
+
+TEST_F(PageRequestTest, TermsPageFromTheMenuTurnsTheStatusRed) {
+  form->N3->trigger();
+  const std::string page = Read(kTermsPageFile);
+  EXPECT_EQ(page.find_first_of("\r\n"), std::string::npos);
+  EXPECT_NE(page.find("mailto:licence@example.org?subject="), std::string::npos);
+  EXPECT_EQ(form->Edit7->text(), U("Прочитайте файл Лицензии!!!"));
+  EXPECT_EQ(StatusColor(), QColor(255, 0, 0));
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], LocalPage(dir_, kTermsPageFile));
+}
+
+TEST_F(PageRequestTest, AboutBoxLinks) {
+  bool checked = false;
+  on_modal = [&](QDialog& dialog) {
+    ASSERT_EQ(&dialog, AboutBox);
+    EXPECT_EQ(dialog.windowTitle(), "Marivond");
+    EXPECT_EQ(dialog.size(), QSize(298, 271));
+    EXPECT_EQ(AboutBox->sGroupBox1->title(), "About Marivond v 2.0.0.0");
+
+    // The terms link runs the menu's request; the box stays open.
+    QTest::mouseClick(AboutBox->sLabel5, Qt::LeftButton);
+    EXPECT_TRUE(Exists(kTermsPageFile));
+    EXPECT_EQ(form->Edit7->text(), U("Прочитайте файл Лицензии!!!"));
+    EXPECT_EQ(StatusColor(), QColor(255, 0, 0));
+    EXPECT_TRUE(dialog.isVisible());
+
+    QTest::mouseClick(AboutBox->sWebLabel1, Qt::LeftButton);
+    QTest::mouseClick(AboutBox->sLabel7, Qt::LeftButton);
+    ASSERT_EQ(opened.size(), 3u);
+    const MailTo first = ReadMailTo(opened[1]);
+    const MailTo second = ReadMailTo(opened[2]);
+    EXPECT_EQ(first.address, "marivond@example.org");
+    EXPECT_EQ(first.address, AboutBox->sWebLabel1->text());
+    EXPECT_EQ(second.address, "feedback@example.org");
+    EXPECT_EQ(first.subject, U("От_пользователя_с_уважением_:)"));
+    EXPECT_EQ(second.subject, first.subject);
+
+    QTest::mouseClick(AboutBox->sButton1, Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    checked = true;
+  };
+  form->Marivond1->trigger();
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(checked);
+}
+
+TEST_F(PageRequestTest, ContactAddressesAreSettings) {
+  {
+    QSettings contacts(QString::fromStdString((dir_ / "config" / "Marivond" / "Contacts.ini").string()),
+                       QSettings::IniFormat);
+    contacts.setValue("author", "me@example.org");
+    contacts.setValue("second", "bugs@example.org");
+    contacts.setValue("terms", "law@example.org");
+  }
+  FreeForms();
+  CreateForms();
+  form = Form111;
+
+  on_modal = [&](QDialog&) {
+    EXPECT_EQ(AboutBox->sWebLabel1->text(), "me@example.org");
+    QTest::mouseClick(AboutBox->sWebLabel1, Qt::LeftButton);
+    QTest::mouseClick(AboutBox->sLabel7, Qt::LeftButton);
+    QTest::mouseClick(AboutBox->sLabel5, Qt::LeftButton);
+  };
+  form->Marivond1->trigger();
+  ASSERT_EQ(opened.size(), 3u);
+  EXPECT_EQ(ReadMailTo(opened[0]).address, "me@example.org");
+  EXPECT_EQ(ReadMailTo(opened[1]).address, "bugs@example.org");
+  EXPECT_NE(Read(kTermsPageFile).find("mailto:law@example.org?"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace marivond::testing

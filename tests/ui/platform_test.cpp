@@ -1,0 +1,27 @@
+// The platform layer's conversion of typed numbers.
+#include "platform/platform.h"
+#include "ui_fixture.h"
+
+namespace marivond::testing {
+namespace {
+
+TEST(StrToInt, AcceptsSignedWholeNumbersOfThe32BitRange) {
+  const std::pair<const char*, std::int32_t> good[] = {
+      {"0", 0}, {"1980", 1980}, {"007", 7}, {"  12", 12}, {"+5", 5}, {"-0", 0},
+      {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+  };
+  for (const auto& [text, value] : good) EXPECT_EQ(platform::StrToInt(U(text)), value) << text;
+
+  for (const char* text : {"", " ", "-", "12 ", "1x", "2147483648", "-2147483649", "99999999999999999999", "1.5",
+                           "٣", "１２"}) {
+    try {
+      platform::StrToInt(U(text));
+      ADD_FAILURE() << text;
+    } catch (const platform::ConvertError& e) {
+      EXPECT_EQ(e.Message(), U("'%1' is not a valid integer value").arg(U(text)));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace marivond::testing

@@ -1,0 +1,231 @@
+// The report viewer: loading, its saved look, the zoom, and its close.
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QtEndian>
+
+#include "platform/colors.h"
+#include "platform/settings_store.h"
+#include "ui_fixture.h"
+
+namespace marivond::testing {
+namespace {
+
+QByteArray Le32(quint32 value) {
+  QByteArray bytes(4, '\0');
+  qToLittleEndian(value, bytes.data());
+  return bytes;
+}
+
+class ViewerTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    WriteFile(dir_ / "report.txt", Cp("первая\r\nвторая\nтретья\rчетвертая\r\n"));
+  }
+
+  void Show(std::function<void(QDialog&)> during = {}) {
+    on_modal = std::move(during);
+    platform::Guard([] { ShowReport("report.txt", U("Отчет"), ReportOrder::LoadThenCaption); });
+  }
+
+  // What the store holds, or an empty array for a missing value.
+  static QByteArray Stored(const char* name) {
+    platform::SettingStore store;
+    char buffer[4];
+    if (!store.ReadBinary(name, buffer, 4)) return {};
+    return QByteArray(buffer, 4);
+  }
+
+  static void Store(const QString& cool, const QString& font, const QByteArray& color, const QByteArray& size) {
+    platform::SettingStore store;
+    store.WriteString("cool", cool);
+    store.WriteString("font", font);
+    store.WriteBinary("color", color.constData(), static_cast<int>(color.size()));
+    store.WriteBinary("size", size.constData(), static_cast<int>(size.size()));
+    store.Flush();
+  }
+
+  static QColor MemoColor() {
+    const QImage image = Form2->result->viewport()->grab().toImage();
+    return image.pixelColor(image.width() - 3, image.height() - 3);
+  }
+
+  void Wheel(int delta) {
+    QWheelEvent event(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      ctrl ? Qt::ControlModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Form2->result->viewport(), &event);
+  }
+
+  static int Points() { return Form2->result->font().pointSize(); }
+};
+
+TEST_F(ViewerTest, LoadsEveryKindOfLineEnd) {
+  QString memo;
+  Show([&](QDialog&) { memo = Form2->result->toPlainText(); });
+  EXPECT_EQ(memo, U("первая\nвторая\nтретья\nчетвертая"));
+  EXPECT_EQ(Form2->windowTitle(), U("Отчет"));
+}
+
+TEST_F(ViewerTest, MissingFileIsReportedAndNothingIsShown) {
+  platform::Guard([] { ShowReport("nothing.txt", U("Квадрат Пифагора"), ReportOrder::CaptionThenLoad); });
+  EXPECT_EQ(shown, 0);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].kind, platform::BoxKind::Error);
+  EXPECT_EQ(boxes[0].text, U("Cannot open file nothing.txt"));
+  EXPECT_EQ(Form2->windowTitle(), U("Квадрат Пифагора"));
+}
+
+TEST_F(ViewerTest, FirstShowingUsesTheDesignLookAndTheCloseSavesIt) {
+  QString family;
+  int points = 0;
+  QColor color;
+  bool focused = false;
+  Show([&](QDialog&) {
+    family = Form2->result->font().family();
+    points = Points();
+    color = MemoColor();
+    focused = Form2->focusWidget() == Form2->result;
+  });
+  EXPECT_EQ(family, U("Lucida Console"));
+  EXPECT_EQ(points, 18);
+  EXPECT_EQ(color, QApplication::palette().color(QPalette::ToolTipBase));
+  EXPECT_TRUE(focused);
+
+  platform::SettingStore store;
+  EXPECT_EQ(store.ReadString("font"), U("Lucida Console"));
+  EXPECT_EQ(store.ReadString("cool"), U("true"));
+  EXPECT_EQ(Stored("color"), QByteArray::fromHex("18000080"));
+  EXPECT_EQ(Stored("size"), QByteArray::fromHex("12000000"));
+}
+
+TEST_F(ViewerTest, SavedLookIsAppliedOnlyWhenCoolIsExactlyTrue) {
+  for (const char* cool : {"TRUE", " true", ""}) {
+    Store(U(cool), U("Liberation Serif"), Le32(0x0000FF), Le32(30));
+    Show();
+    EXPECT_EQ(Form2->result->font().family(), U("Lucida Console")) << cool;
+    EXPECT_EQ(Points(), 18) << cool;
+    EXPECT_EQ(Form2->Background(), platform::kInfoBackground) << cool;
+  }
+  Store(U("true"), U("Liberation Serif"), Le32(0x0000FF), Le32(30));
+  QColor color;
+  Show([&](QDialog&) { color = MemoColor(); });
+  EXPECT_EQ(Form2->result->font().family(), U("Liberation Serif"));
+  EXPECT_EQ(Points(), 30);
+  EXPECT_EQ(color, QColor(255, 0, 0));
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ViewerTest, ValueOfTheWrongKindIsReportedAndTheLookIsNotApplied) {
+  {
+    platform::SettingStore store;
+    store.WriteString("cool", U("true"));
+    store.WriteString("font", U("Liberation Serif"));
+    store.WriteBinary("color", Le32(0x0000FF).constData(), 4);
+    store.WriteString("size", U("30"));
+    store.Flush();
+  }
+  Show();
+  EXPECT_EQ(shown, 1);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].kind, platform::BoxKind::Error);
+  EXPECT_EQ(boxes[0].text, U("Invalid data type for 'size'"));
+  EXPECT_EQ(Form2->result->font().family(), U("Lucida Console"));
+  EXPECT_EQ(Form2->Background(), platform::kInfoBackground);
+
+  // Longer than four bytes is the wrong kind too.
+  {
+    platform::SettingStore store;
+    store.WriteBinary("color", "12345", 5);
+    store.Flush();
+  }
+  boxes.clear();
+  Show();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, U("Invalid data type for 'color'"));
+}
+
+TEST_F(ViewerTest, CtrlWheelSizesTheFontWithinItsBound) {
+  Store(U("true"), U("Lucida Console"), Le32(platform::kInfoBackground), Le32(2));
+  std::vector<int> sizes;
+  int scrolled_from = -1, scrolled_to = -1;
+  Show([&](QDialog&) {
+    ctrl = true;
+    Wheel(-120);
+    sizes.push_back(Points());
+    Wheel(-120);
+    sizes.push_back(Points());
+    Wheel(120);
+    sizes.push_back(Points());
+    ctrl = false;
+    Form2->result->setPlainText(QString(U("строка\n")).repeated(400));
+    scrolled_from = Form2->result->verticalScrollBar()->value();
+    Wheel(-120);
+    scrolled_to = Form2->result->verticalScrollBar()->value();
+    sizes.push_back(Points());
+  });
+  EXPECT_EQ(sizes, (std::vector<int>{1, 1, 2, 2}));
+  EXPECT_GT(scrolled_to, scrolled_from);  // without Ctrl the wheel scrolls
+  EXPECT_EQ(Stored("size"), QByteArray::fromHex("02000000"));
+}
+
+TEST_F(ViewerTest, EscClosesAndEveryCloseDeletesTheReports) {
+  for (const char* name : {"best.txt", "bad.txt", "result.txt", "pif.txt", "name.txt", "son.txt"})
+    WriteFile(dir_ / name, "x");
+  bool closed_by_esc = false;
+  Show([&](QDialog& viewer) {
+    Press(Form2->result, Qt::Key_Escape, QString(QChar(27)));
+    closed_by_esc = !viewer.isVisible();
+  });
+  EXPECT_TRUE(closed_by_esc);
+  for (const char* name : {"best.txt", "bad.txt", "result.txt", "pif.txt"}) EXPECT_FALSE(Exists(name)) << name;
+  EXPECT_TRUE(Exists("name.txt"));
+  EXPECT_TRUE(Exists("son.txt"));
+}
+
+TEST_F(ViewerTest, FailedSaveIsReportedAndTheViewerStillCloses) {
+  WriteFile(dir_ / "config", "a file where the settings folder should be");
+  WriteFile(dir_ / "result.txt", "x");
+  bool visible_after = true;
+  Show();
+  visible_after = Form2->isVisible();
+  EXPECT_FALSE(visible_after);
+  EXPECT_FALSE(Exists("result.txt"));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, U("Failed to set data for 'font'"));
+}
+
+TEST_F(ViewerTest, DialogsStartFromTheirOwnLastChoice) {
+  std::vector<QFont> font_starts;
+  std::vector<QColor> color_starts;
+  QFont picked(U("Liberation Serif"));
+  picked.setPointSize(20);
+  picked.setBold(true);
+  on_font = [&](const QFont& initial) -> std::optional<QFont> {
+    font_starts.push_back(initial);
+    return font_starts.size() == 1 ? std::optional<QFont>(picked) : std::nullopt;
+  };
+  on_color = [&](const QColor& initial) -> std::optional<QColor> {
+    color_starts.push_back(initial);
+    return QColor(10, 20, 30);
+  };
+  Show([&](QDialog&) {
+    Form2->N2->trigger();
+    Form2->result->setFont(QFont(U("DejaVu Sans"), 9));  // the zoom or a later pick moves the memo's font on
+    Form2->N2->trigger();  // cancelled
+    Form2->N3->trigger();
+    Form2->N3->trigger();
+  });
+  ASSERT_EQ(font_starts.size(), 2u);
+  EXPECT_EQ(font_starts[0].family(), U("MS Sans Serif"));
+  EXPECT_EQ(font_starts[0].pointSize(), 8);
+  EXPECT_EQ(font_starts[1], picked);
+  ASSERT_EQ(color_starts.size(), 2u);
+  EXPECT_EQ(color_starts[0], QColor(Qt::black));
+  EXPECT_EQ(color_starts[1], QColor(10, 20, 30));
+  EXPECT_EQ(Form2->Background(), 0x1E140Au);
+  EXPECT_EQ(Stored("color"), QByteArray::fromHex("0a141e00"));
+}
+
+}  // namespace
+}  // namespace marivond::testing
