@@ -22,6 +22,16 @@ inline std::string Cp(std::string_view utf8) {
   return out;
 }
 
+// The text as a text mode stores it: every line feed after a carriage return.
+inline std::string Crlf(std::string_view s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
 inline std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -455,27 +455,29 @@ void TForm111::N4Click() {
   Form4->Show();
 }
 
-void TForm111::sButton3Click() {
-  const QString text = sComboBox1->currentText();
-  if (text.isEmpty()) {
+namespace {
+
+// The list's text with its first character upper-cased in the system locale;
+// an empty text is refused before any book is asked.
+std::string BookKey(const QComboBox* list) {
+  QString key = list->currentText();
+  if (key.isEmpty()) {
     platform::ShowMessage(QStringLiteral("Необходимо выбрать слово!!!"));
     platform::Abort();
   }
-  QString key = text;
-  key[0] = QLocale::system().toUpper(text).at(0);
-  WriteNameMeaning(platform::ToCp(key));
+  key[0] = QLocale::system().toUpper(key).at(0);
+  return platform::ToCp(key);
+}
+
+}  // namespace
+
+void TForm111::sButton3Click() {
+  WriteNameMeaning(BookKey(sComboBox1));
   ShowReport("name.txt", QStringLiteral("Толкование Имени!!!"), ReportOrder::CaptionThenLoad);
 }
 
 void TForm111::sButton4Click() {
-  const QString text = sComboBox2->currentText();
-  if (text.isEmpty()) {
-    platform::ShowMessage(QStringLiteral("Необходимо выбрать слово!!!"));
-    platform::Abort();
-  }
-  QString key = text;
-  key[0] = QLocale::system().toUpper(text).at(0);
-  WriteDreamMeaning(platform::ToCp(key));
+  WriteDreamMeaning(BookKey(sComboBox2));
   ShowReport("son.txt", QStringLiteral("Толкование Снов!!!"), ReportOrder::CaptionThenLoad);
 }
 

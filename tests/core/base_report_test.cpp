@@ -15,15 +15,7 @@ namespace marivond {
 namespace {
 
 using testing::Cp;
-
-std::string Crlf(std::string s) {
-  std::string out;
-  for (char c : s) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
+using testing::Crlf;
 
 class BaseReportTest : public testing::InScratchDir {
  protected:

@@ -18,15 +18,7 @@ namespace marivond {
 namespace {
 
 using testing::Cp;
-
-std::string Crlf(std::string_view s) {
-  std::string out;
-  for (char c : s) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
+using testing::Crlf;
 
 // The stored text under `key`, or nothing while it is not written yet.
 std::string Stored(std::span<const content::Entry> table, std::string_view key) {
