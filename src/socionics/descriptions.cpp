@@ -43,7 +43,14 @@ const SocionicsType* TypeByFemale(std::string_view female) {
   return nullptr;
 }
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Quoted(std::string_view s) {
+  std::string quoted(1, '"');
+  quoted.append(s).push_back('"');
+  return quoted;
+}
+
+// The slot of a numbered piece of prose: "f3", "r12", "t1".
+std::string Numbered(char kind, int n) { return std::string(1, kind).append(std::to_string(n)); }
 
 // ---- female descriptions ----
 
@@ -92,7 +99,7 @@ std::string FemaleText(const FemaleEntry& e, const DescriptionProse& slots) {
     lines.emplace_back(slots(e.key, "author"));
   }
   for (int p = 1; p <= e.paragraphs; ++p) {
-    const std::string_view paragraph = slots(e.key, "p" + std::to_string(p));
+    const std::string_view paragraph = slots(e.key, Numbered('p', p));
     if (paragraph.empty()) continue;
     lines.emplace_back();
     lines.emplace_back(paragraph);
@@ -192,7 +199,7 @@ std::string MaleFullText(const MaleEntry& e, const DescriptionProse& slots) {
     std::string label = std::to_string(position) + ". " + LetterOf(*f, cyrillic) +
                         (position == e.label_without_blank ? "- " : " - ") + std::string(FunctionNameOf(*f));
     if (e.labels_blank) label += " ";
-    Block(text, label, slots(e.key, "f" + std::to_string(position)));
+    Block(text, label, slots(e.key, Numbered('f', position)));
   }
   Block(text, std::string("Внешние признаки"_cp) + other_blank, slots(e.key, "look"));
   Block(text, std::string("Манера общения"_cp) + other_blank, slots(e.key, "manner"));
@@ -202,7 +209,7 @@ std::string MaleFullText(const MaleEntry& e, const DescriptionProse& slots) {
   const bool last_without_empty_line = e.key == "Гексли"_cp || e.key == "Дюма"_cp;
   bool any = false;
   for (int r = 1; r <= e.recommendations; ++r) {
-    const std::string_view paragraph = slots(e.key, "r" + std::to_string(r));
+    const std::string_view paragraph = slots(e.key, Numbered('r', r));
     if (paragraph.empty()) continue;
     any = true;
     text += std::string(paragraph) + "\n";
@@ -217,7 +224,7 @@ std::string MaleBriefText(const MaleEntry& e, const DescriptionProse& slots) {
   std::string text = std::string(type->type_name) + " - " + Quoted(e.short_name) + "\n\n";
   const std::string_view tight = e.brief_tight;
   for (int t = 1; t <= e.traits; ++t) {
-    const std::string_view trait = slots(e.key, "t" + std::to_string(t));
+    const std::string_view trait = slots(e.key, Numbered('t', t));
     if (trait.empty()) continue;
     const bool no_blank = tight.find(static_cast<char>('0' + t)) != std::string_view::npos;
     text += std::to_string(t) + "." + (no_blank ? "" : " ") + std::string(trait) + "\n\n";
