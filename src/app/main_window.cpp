@@ -27,6 +27,7 @@
 #include "books/name_book.h"
 #include "content_tables.h"
 #include "platform/platform.h"
+#include "platform/widgets.h"
 #include "platform/text.h"
 #include "socionics/ui/socionics_window.h"
 #include "viewer/report_viewer.h"
@@ -47,27 +48,6 @@ QFont Face(const QString& family, int pixels, bool bold, bool italic = false) {
 
 QFont Narrow(int pixels, bool bold) { return Face(QStringLiteral("Arial Narrow"), pixels, bold); }
 
-// A push button whose caption wraps onto more lines when it is too long for
-// one, as the skinned buttons do; text() keeps the caption unchanged.
-class WrapButton : public QPushButton {
- public:
-  WrapButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
-    setAutoDefault(false);
-    setDefault(false);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    const QString caption = option.text;
-    option.text.clear();
-    painter.drawControl(QStyle::CE_PushButton, option);
-    painter.setPen(palette().color(QPalette::ButtonText));
-    painter.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, caption);
-  }
-};
 
 QLabel* Panel(QWidget* parent, const char* name, const QString& caption, QRect place, const QFont& font) {
   auto* panel = new QLabel(caption, parent);
@@ -88,7 +68,7 @@ QLineEdit* Edit(QWidget* parent, const char* name, QRect place, const QFont& fon
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, QRect place, const QFont& font) {
-  auto* button = new WrapButton(caption, parent);
+  auto* button = new platform::WrapButton(caption, parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(place);
   button->setFont(font);

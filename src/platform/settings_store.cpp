@@ -62,4 +62,12 @@ void SettingStore::Flush() {
     throw RegistryError(QStringLiteral("Failed to set data for '%1'").arg(first_written_));
 }
 
+QString ContactSetting(const char* name, const QString& fallback) {
+  const QSettings settings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                               QStringLiteral("/Marivond/Contacts.ini"),
+                           QSettings::IniFormat);
+  const QString value = settings.value(QString::fromLatin1(name)).toString().trimmed();
+  return value.isEmpty() ? fallback : value;
+}
+
 }  // namespace marivond::platform

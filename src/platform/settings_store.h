@@ -42,4 +42,8 @@ class SettingStore {
   QString first_written_;
 };
 
+// A contact address or page address of $XDG_CONFIG_HOME/Marivond/Contacts.ini,
+// kept apart from the viewer's store; `fallback` when the value is unset or blank.
+QString ContactSetting(const char* name, const QString& fallback);
+
 }  // namespace marivond::platform

@@ -7,12 +7,11 @@
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QUrl>
 
 #include "app/main_window.h"
 #include "platform/platform.h"
+#include "platform/settings_store.h"
 
 namespace marivond {
 
@@ -26,20 +25,12 @@ QFont SansSerif(int pixels) {
   return font;
 }
 
-QString Setting(const QSettings& settings, const char* name, const char* fallback) {
-  const QString value = settings.value(QString::fromLatin1(name)).toString().trimmed();
-  return value.isEmpty() ? QString::fromLatin1(fallback) : value;
-}
-
 }  // namespace
 
 ContactAddresses ReadContactAddresses() {
-  const QSettings settings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                               QStringLiteral("/Marivond/Contacts.ini"),
-                           QSettings::IniFormat);
-  return {Setting(settings, "author", "marivond@example.org"),
-          Setting(settings, "second", "feedback@example.org"),
-          Setting(settings, "terms", "licence@example.org")};
+  return {platform::ContactSetting("author", QStringLiteral("marivond@example.org")),
+          platform::ContactSetting("second", QStringLiteral("feedback@example.org")),
+          platform::ContactSetting("terms", QStringLiteral("licence@example.org"))};
 }
 
 void OpenMailTo(const QString& address) {

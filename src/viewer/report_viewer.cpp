@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "platform/platform.h"
+#include "platform/widgets.h"
 #include "platform/settings_store.h"
 #include "platform/text.h"
 
@@ -75,15 +76,7 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
 }
 
 void TForm2::LoadReport(const std::string& file_name) {
-  QFile file(QString::fromStdString(file_name));
-  if (!file.open(QIODevice::ReadOnly))
-    throw platform::FileOpenError(QStringLiteral("Cannot open file %1").arg(QString::fromStdString(file_name)));
-  const QByteArray bytes = file.readAll();
-  QString text = platform::FromCp(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(QChar(u'\r'), QChar(u'\n'));
-  if (text.endsWith(u'\n')) text.chop(1);  // the last line end opens no new line
-  result->setPlainText(text);
+  result->setPlainText(platform::LoadReportText(file_name));
 }
 
 int TForm2::ShowModal() { return platform::ExecModal(*this); }

@@ -10,8 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTabWidget>
@@ -23,6 +21,8 @@
 
 #include "app/main_window.h"
 #include "platform/platform.h"
+#include "platform/settings_store.h"
+#include "platform/widgets.h"
 #include "platform/text.h"
 #include "socionics/descriptions.h"
 #include "socionics/relations.h"
@@ -61,23 +61,6 @@ QFont SansSerif(int pixels, bool bold = false) {
 constexpr int kSmallPixels = 11;
 constexpr int kLargePixels = 27;
 
-// A push button whose caption wraps onto more lines when it is too long for one.
-class WrapButton : public QPushButton {
- public:
-  WrapButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) { setAutoDefault(false); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    const QString caption = option.text;
-    option.text.clear();
-    painter.drawControl(QStyle::CE_PushButton, option);
-    painter.setPen(palette().color(QPalette::ButtonText));
-    painter.drawText(rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, caption);
-  }
-};
 
 template <class W>
 W* Named(W* widget, const QString& name) {
@@ -86,7 +69,7 @@ W* Named(W* widget, const QString& name) {
 }
 
 QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, QRect place) {
-  auto* button = Named(new WrapButton(caption, parent), name);
+  auto* button = Named(new platform::WrapButton(caption, parent, 2), name);
   button->setGeometry(place);
   return button;
 }
@@ -149,28 +132,15 @@ QComboBox* Combo(QWidget* parent, const QString& name, QPoint at, const QStringL
   return combo;
 }
 
-// Replaces the memo's lines with those of the file (CR LF, LF and CR all end
-// a line; the bytes are cp1251).
+// Replaces the memo's lines with those of the file.
 void LoadLines(QPlainTextEdit* memo, const char* file_name) {
-  QFile file(QString::fromLatin1(file_name));
-  if (!file.open(QIODevice::ReadOnly))
-    throw platform::FileOpenError(QStringLiteral("Cannot open file %1").arg(QString::fromLatin1(file_name)));
-  const QByteArray bytes = file.readAll();
-  QString text = platform::FromCp(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(QChar(u'\r'), QChar(u'\n'));
-  if (text.endsWith(u'\n')) text.chop(1);  // the last line end opens no new line
-  memo->setPlainText(text);
+  memo->setPlainText(platform::LoadReportText(file_name));
 }
 
 }  // namespace
 
 QString SocionicsReferencePage() {
-  const QSettings settings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                               QStringLiteral("/Marivond/Contacts.ini"),
-                           QSettings::IniFormat);
-  const QString page = settings.value(QStringLiteral("socionics")).toString().trimmed();
-  return page.isEmpty() ? QStringLiteral("https://ru.wikipedia.org/wiki/Соционика") : page;
+  return platform::ContactSetting("socionics", QStringLiteral("https://ru.wikipedia.org/wiki/Соционика"));
 }
 
 TForm4::TForm4(QWidget* owner) : QWidget(owner) {
@@ -195,8 +165,11 @@ TForm4::TForm4(QWidget* owner) : QWidget(owner) {
       "QLabel#sDragBar1, QLabel#sDragBar2 { color: yellow; padding-left: 2px; border-radius: 2px;"
       "  background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1d4f8c, stop:1 #5b93cf); }"
       "QPlainTextEdit { background: white; color: black; }"
-      "QWidget#sTabSheet1, QWidget#sTabSheet2, QWidget#sTabSheet3, QWidget#sTabSheet4, QWidget#sTabSheet5,"
-      "QWidget#sTabSheet10, QWidget#sTabSheet15 { background: rgb(119, 171, 202); }"));
+      "QWidget#sTabSheet1, QWidget#sTabSheet2, QWidget#sTabSheet3, QWidget#sTabSheet5, QWidget#sTabSheet15 {"
+      "  background: rgb(119, 171, 202); }"
+      // The bright green words need a deep ground to be read.
+      "QWidget#sTabSheet4, QWidget#sTabSheet10 {"
+      "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1d4f8c, stop:1 #163d6e); }"));
 
   ImageList1 = {QIcon(QStringLiteral(":/socionics/socio_pair.png")), QIcon(QStringLiteral(":/socionics/socio_man.png")),
                 QIcon(QStringLiteral(":/socionics/socio_woman.png")), QIcon(QStringLiteral(":/socionics/socio_sheet.png"))};

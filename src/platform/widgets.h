@@ -1,0 +1,30 @@
+// Small pieces the windows share: the wrapping button of the skinned look and
+// the load of a report file into a text pane.
+#pragma once
+
+#include <QPushButton>
+#include <QString>
+
+#include <string>
+
+namespace marivond::platform {
+
+// A push button whose caption wraps onto more lines when it is too long for
+// one, as the skinned buttons do; text() keeps the caption unchanged.
+class WrapButton : public QPushButton {
+ public:
+  WrapButton(const QString& caption, QWidget* parent, int margin = 4);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int margin_;
+};
+
+// The text of a work file for a text pane: cp1251 bytes, CR LF, LF and CR all
+// ending a line, the last line end opening no new line. Raises FileOpenError
+// ("Cannot open file %s") when it cannot be read.
+QString LoadReportText(const std::string& file_name);
+
+}  // namespace marivond::platform
