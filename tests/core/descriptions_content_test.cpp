@@ -1,0 +1,71 @@
+// The stored prose of the type descriptions: every slot's shape, and each
+// written description's size against its target (reported, not enforced,
+// while the prose is still being written).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "content_tables.h"
+#include "socionics/descriptions.h"
+#include "socionics/types.h"
+#include "test_support.h"
+
+namespace marivond {
+namespace {
+
+// "<pseudonym>|<slot>" with a known pseudonym; one line (the epigraph up to
+// five), no "%", tab or carriage return.
+void CheckSlots(std::span<const content::Entry> table, bool female) {
+  for (const auto& entry : table) {
+    const auto bar = entry.key.find('|');
+    ASSERT_NE(bar, std::string_view::npos) << entry.key;
+    const std::string_view name = entry.key.substr(0, bar);
+    const std::string_view slot = entry.key.substr(bar + 1);
+    bool known = false;
+    for (const auto& t : kSocionicsTypes) known = known || (female ? t.female : t.male) == name;
+    EXPECT_TRUE(known) << entry.key;
+    EXPECT_FALSE(entry.text.empty()) << entry.key;
+    EXPECT_EQ(entry.text.find_first_of("%\t\r"), std::string_view::npos) << entry.key;
+    const auto lines = std::count(entry.text.begin(), entry.text.end(), '\n');
+    EXPECT_LE(lines, slot == "epigraph" ? 4 : 0) << entry.key;
+  }
+}
+
+TEST(DescriptionContent, SlotsKeepTheirShape) {
+  CheckSlots(content::socionics_female, true);
+  CheckSlots(content::socionics_male_full, false);
+  CheckSlots(content::socionics_male_brief, false);
+}
+
+class DescriptionSizes : public testing::InScratchDir {
+ protected:
+  // Characters of "socio.txt" as the description's text (line ends counted once).
+  std::size_t Written(void (*writer)(std::string_view), std::string_view key) {
+    writer(key);
+    const std::string file = Read("socio.txt");
+    return file.size() - static_cast<std::size_t>(std::count(file.begin(), file.end(), '\r'));
+  }
+};
+
+TEST_F(DescriptionSizes, EveryKeyWritesItsDescriptionAndReportsItsSize) {
+  std::size_t female = 0, full = 0, brief = 0;
+  for (const auto& t : kSocionicsTypes) {
+    const std::size_t f = Written(WriteFemaleTypeText, t.female);
+    const std::size_t m = Written(WriteMaleTypeTextFull, t.male);
+    const std::size_t b = Written(WriteMaleTypeTextBrief, t.male);
+    EXPECT_GT(f, 0u);
+    EXPECT_GT(m, 0u);
+    EXPECT_GT(b, 0u);
+    female += f;
+    full += m;
+    brief += b;
+  }
+  std::printf("female descriptions: %zu of about 77,000 bytes (4,400 to 7,200 each)\n", female);
+  std::printf("full male descriptions: %zu of about 198,000 characters (11,160 to 13,608 each)\n", full);
+  std::printf("brief male descriptions: %zu of about 40,000 characters (2,250 to 2,883 each)\n", brief);
+}
+
+}  // namespace
+}  // namespace marivond
