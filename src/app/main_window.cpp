@@ -105,10 +105,7 @@ int CharOf(const QKeyEvent* event) {
 }
 
 QString DreamDayText(int day) {
-  const std::string key = std::to_string(day);
-  for (const auto& entry : content::dream_days)
-    if (entry.key == key) return platform::FromCp(entry.text);
-  return {};
+  return platform::FromCp(content::Find(content::dream_days, std::to_string(day)).value_or(""));
 }
 
 QStringList Items(const std::vector<std::string_view>& keys) {

@@ -73,18 +73,12 @@ constexpr std::string_view kZodiacFirstHeadings[13] = {
     "\n \n Общая характеристика знака Козерог \n "_cp,
 };
 
-std::optional<std::string_view> StoredText(std::span<const content::Entry> table, std::string_view key) {
-  for (const auto& entry : table)
-    if (entry.key == key) return entry.text;
-  return std::nullopt;  // not written yet
-}
-
 void WritePieces(ReportFile& file, Pieces pieces) {
   for (std::string_view piece : pieces) file.WritePiece(piece);
 }
 
 void WriteStored(ReportFile& file, std::span<const content::Entry> table, std::string_view key) {
-  if (auto text = StoredText(table, key)) file.WritePiece(*text);
+  if (auto text = content::Find(table, key)) file.WritePiece(*text);  // not written yet: nothing
 }
 
 // A section: its banner (fixed pieces, with the stored introduction between

@@ -98,10 +98,7 @@ constexpr Section kSections[12] = {
 };
 
 std::string_view BlockText(int section, int test) {
-  const std::string key = std::to_string(section) + "." + std::to_string(test);
-  for (const auto& entry : content::pythagoras)
-    if (entry.key == key) return entry.text;
-  return {};
+  return content::Find(content::pythagoras, std::to_string(section) + "." + std::to_string(test)).value_or("");
 }
 
 }  // namespace

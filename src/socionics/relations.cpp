@@ -92,12 +92,6 @@ constexpr RelationKey kRelationKeys[] = {
     {"пД"_cp, "пД"_cp}, {"error", "error"},
 };
 
-std::string_view StoredText(std::string_view key) {
-  for (const auto& entry : content::relations)
-    if (entry.key == key) return entry.text;
-  return {};
-}
-
 }  // namespace
 
 void WriteRelationText(std::string_view key) {
@@ -105,7 +99,7 @@ void WriteRelationText(std::string_view key) {
   if (!file) return;
   for (const auto& k : kRelationKeys) {
     if (k.key != key) continue;
-    file->WritePiece(StoredText(k.stored_as));
+    file->WritePiece(content::Find(content::relations, k.stored_as).value_or(""));
     break;
   }
   file->Close();

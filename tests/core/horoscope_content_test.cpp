@@ -30,11 +30,7 @@ const std::string kStarsPiece = "\n " + std::string(43, '*') + "\n";  // inside 
 const std::string kSeparator(56, '*');                              // inside the Козерог text
 const std::string kTabPiece = " \t \n ";
 
-std::optional<std::string_view> Find(std::span<const content::Entry> table, std::string_view key) {
-  for (const auto& e : table)
-    if (e.key == key) return e.text;
-  return std::nullopt;
-}
+using content::Find;
 
 // Cuts a stored text into its pieces: each ends after a line feed and the blank
 // that opens the next line; the asterisk pieces stand whole.
