@@ -56,8 +56,11 @@ TEST_F(DescriptionSizes, EveryKeyWritesItsDescriptionAndReportsItsSize) {
     const std::size_t m = Written(WriteMaleTypeTextFull, t.male);
     const std::size_t b = Written(WriteMaleTypeTextBrief, t.male);
     EXPECT_GT(f, 0u);
-    EXPECT_GT(m, 0u);
-    EXPECT_GT(b, 0u);
+    // The male prose is complete: each text keeps within its size range.
+    EXPECT_GE(m, 11160u) << "full: " << Cp1251ToUtf8(t.male);
+    EXPECT_LE(m, 13608u) << "full: " << Cp1251ToUtf8(t.male);
+    EXPECT_GE(b, 2250u) << "brief: " << Cp1251ToUtf8(t.male);
+    EXPECT_LE(b, 2883u) << "brief: " << Cp1251ToUtf8(t.male);
     female += f;
     full += m;
     brief += b;
