@@ -705,7 +705,8 @@ void Print(const char* name, const Size& got, std::size_t entries, std::size_t p
   ::testing::Test::RecordProperty(std::string(name) + "_bytes", std::to_string(got.bytes) + "/" + std::to_string(bytes));
 }
 
-// Sizes against their targets; never fails while texts are being written.
+// Sizes against their targets. A text not written yet is only reported; a
+// written one keeps within 10% of its size, a complete table within 5%.
 TEST(HoroscopeContent, SizesAgainstTargets) {
   for (const TableSpec* t : LineTables()) {
     if (t->intro) {
@@ -723,12 +724,17 @@ TEST(HoroscopeContent, SizesAgainstTargets) {
         continue;
       }
       const std::size_t pieces = Pieces(*text).size();
+      EXPECT_NEAR(static_cast<double>(text->size()), static_cast<double>(e.bytes), 0.10 * e.bytes)
+          << t->name << " " << e.key;
       total.entries += 1, total.pieces += pieces, total.bytes += text->size();
       if (pieces != e.pieces || text->size() != e.bytes)
         off += " " + std::string(e.key) + " (" + std::to_string(pieces) + "/" + std::to_string(e.pieces) + " pieces, " +
                std::to_string(text->size()) + "/" + std::to_string(e.bytes) + " bytes)";
     }
     Print(t->name, total, t->entries.size(), t->pieces, t->bytes);
+    if (missing.empty()) {
+      EXPECT_NEAR(static_cast<double>(total.bytes), static_cast<double>(t->bytes), 0.05 * t->bytes) << t->name;
+    }
     if (!missing.empty()) std::printf("[ size     ]   missing:%s\n", missing.c_str());
     if (!off.empty()) std::printf("[ size     ]   off target:%s\n", off.c_str());
   }
@@ -755,6 +761,10 @@ TEST_F(HoroscopeContentSizes, ZodiacAgainstTargets) {
     total.entries += 1, total.pieces += row_pieces, total.bytes += written.size();
     std::printf("[ size     ]   zodiac row %2d: %4zu/%4zu pieces %6zu/%6zu bytes %4zu/%4zu line feeds\n", row,
                 row_pieces, target[0], written.size(), target[1], LineFeeds(written), target[2]);
+    // A sign whose prose is written (not just its skeleton) keeps within 10%.
+    if (2 * row_pieces > target[0]) {
+      EXPECT_NEAR(static_cast<double>(written.size()), static_cast<double>(target[1]), 0.10 * target[1]) << row;
+    }
   }
   Print("zodiac", total, 13, pieces, bytes);
 }
