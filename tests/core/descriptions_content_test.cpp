@@ -39,6 +39,29 @@ TEST(DescriptionContent, SlotsKeepTheirShape) {
   CheckSlots(content::socionics_male_brief, false);
 }
 
+// Every female entry has its epigraph of the stated number of lines, its
+// attribution and exactly its number of paragraphs.
+TEST(DescriptionContent, FemaleEntriesAreComplete) {
+  struct Counts { const char* key; int epigraph_lines, paragraphs; };
+  const Counts table[] = {
+      {"Алиса", 4, 6},           {"Душечка", 1, 7},     {"Вера Павловна", 4, 7}, {"Таис", 3, 6},
+      {"Маргарита", 4, 10},      {"Мальвина", 4, 8},    {"Ассоль", 4, 6},        {"Васса", 3, 6},
+      {"Скарлетт О'Хара", 4, 7}, {"Герда", 1, 9},       {"Мисс Марпл", 3, 6},    {"Лолита", 5, 7},
+      {"Джулия Ламберт", 3, 6},  {"Консуэло", 5, 6},    {"Мэри Поппинс", 3, 6},  {"Золушка", 3, 7},
+  };
+  const auto slot = [](const char* key, const std::string& name) {
+    return content::Find(content::socionics_female, testing::Cp(key) + "|" + name);
+  };
+  for (const auto& c : table) {
+    const auto epigraph = slot(c.key, "epigraph");
+    ASSERT_TRUE(epigraph) << c.key;
+    EXPECT_EQ(std::count(epigraph->begin(), epigraph->end(), '\n') + 1, c.epigraph_lines) << c.key;
+    EXPECT_TRUE(slot(c.key, "author")) << c.key;
+    for (int p = 1; p <= c.paragraphs; ++p) EXPECT_TRUE(slot(c.key, "p" + std::to_string(p))) << c.key << " p" << p;
+    EXPECT_FALSE(slot(c.key, "p" + std::to_string(c.paragraphs + 1))) << c.key;
+  }
+}
+
 class DescriptionSizes : public testing::InScratchDir {
  protected:
   // Characters of "socio.txt" as the description's text (line ends counted once).
@@ -55,8 +78,9 @@ TEST_F(DescriptionSizes, EveryKeyWritesItsDescriptionAndReportsItsSize) {
     const std::size_t f = Written(WriteFemaleTypeText, t.female);
     const std::size_t m = Written(WriteMaleTypeTextFull, t.male);
     const std::size_t b = Written(WriteMaleTypeTextBrief, t.male);
-    EXPECT_GT(f, 0u);
-    // The male prose is complete: each text keeps within its size range.
+    EXPECT_GE(f, 4400u) << "female: " << Cp1251ToUtf8(t.female);
+    EXPECT_LE(f, 7200u) << "female: " << Cp1251ToUtf8(t.female);
+    // The prose is complete: each text keeps within its size range.
     EXPECT_GE(m, 11160u) << "full: " << Cp1251ToUtf8(t.male);
     EXPECT_LE(m, 13608u) << "full: " << Cp1251ToUtf8(t.male);
     EXPECT_GE(b, 2250u) << "brief: " << Cp1251ToUtf8(t.male);
