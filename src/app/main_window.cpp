@@ -115,7 +115,11 @@ QStringList Items(const std::vector<std::string_view>& keys) {
   return items;
 }
 
-void FillList(QComboBox* list, const QStringList& items) {
+// A book's list: typed into, never growing, holding the book's keys.
+QComboBox* BookList(QWidget* parent, const char* name, QRect place, const QStringList& items) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(QString::fromLatin1(name));
+  list->setGeometry(place);
   list->setEditable(true);
   list->setInsertPolicy(QComboBox::NoInsert);
   list->addItems(items);
@@ -123,6 +127,7 @@ void FillList(QComboBox* list, const QStringList& items) {
   // Keys compare with their case, so completion must not change it.
   if (QCompleter* completer = list->completer()) completer->setCaseSensitivity(Qt::CaseSensitive);
   list->setCurrentIndex(-1);
+  return list;
 }
 
 }  // namespace
@@ -236,17 +241,11 @@ void TForm111::BuildMiddleColumn(QWidget* client) {
   const QFont heading = Narrow(21, true);
   const QFont small = Narrow(13, false);
   sPanel9 = Panel(client, "sPanel9", QStringLiteral("Толкование Имени"), QRect(432, 8, 209, 41), heading);
-  sComboBox1 = new QComboBox(client);
-  sComboBox1->setObjectName(QStringLiteral("sComboBox1"));
-  sComboBox1->setGeometry(432, 48, 209, 26);
-  FillList(sComboBox1, Items(NameKeysSorted()));
+  sComboBox1 = BookList(client, "sComboBox1", QRect(432, 48, 209, 26), Items(NameKeysSorted()));
   sButton3 = Button(client, "sButton3", QStringLiteral("Показать толкование имени"), QRect(464, 76, 177, 29), small);
 
   sPanel8 = Panel(client, "sPanel8", QStringLiteral("Толкование Снов"), QRect(432, 112, 209, 41), heading);
-  sComboBox2 = new QComboBox(client);
-  sComboBox2->setObjectName(QStringLiteral("sComboBox2"));
-  sComboBox2->setGeometry(432, 152, 209, 26);
-  FillList(sComboBox2, Items(DreamKeys()));
+  sComboBox2 = BookList(client, "sComboBox2", QRect(432, 152, 209, 26), Items(DreamKeys()));
   sButton4 = Button(client, "sButton4", QStringLiteral("Показать толкование сна"), QRect(464, 180, 177, 29), small);
 
   sGroupBox1 = new QGroupBox(QStringLiteral("Сегодня"), client);
