@@ -16,6 +16,16 @@ TEST(Cp1251Literal, ConvertsAtCompileTime) {
   EXPECT_EQ("Кoта ПЕТУХ"_cp, Cp("Кoта ПЕТУХ"));
 }
 
+TEST(Cp1251Text, RunTimeConversionsAndWhatHasNoForm) {
+  std::string out;
+  EXPECT_FALSE(Utf8ToCp1251("日本", out));
+  EXPECT_EQ(Utf8ToCp1251Lossy("Сон 日本 №1"), Cp("Сон ?? №1"));
+  EXPECT_EQ(Cp1251ToUtf8(Cp("Ёлка №5")), "Ёлка №5");
+  EXPECT_EQ(Cp1251ToUtf8("a\x98" "b"), "a\xEF\xBF\xBD" "b");  // the one byte with no character
+  const std::string big(10000, '\xC0');  // longer than one conversion buffer
+  EXPECT_EQ(Utf8ToCp1251Lossy(Cp1251ToUtf8(big)), big);
+}
+
 struct FormatCase {
   const char* format;
   std::vector<FormatValue> values;
