@@ -1,6 +1,6 @@
 // The two books against their layout rules: keys and order, heads, line shape,
-// sizes. Readings not written yet are empty; they are skipped by the per-reading
-// checks and counted in the size report.
+// sizes. Every reading is written; only the second entries of the dream keys
+// that stand twice are empty.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -221,8 +221,8 @@ constexpr const char* kDreamKeys[] = {
     "Язык", "Яйца", "Якорь", "Ярмарка", "Ясновидение", "Яхта", "Ящерица", "Ящик",
 };
 
-// Book positions of the name sections; the female section holds "Устина" twice.
-constexpr std::size_t kFemaleBegin = 0, kMaleBegin = 182, kAppendixBegin = 481, kNameCount = 502;
+// Book positions of the name sections.
+constexpr std::size_t kFemaleBegin = 0, kMaleBegin = 181, kAppendixBegin = 480, kNameCount = 501;
 
 std::string Utf8(std::string_view cp) { return Cp1251ToUtf8(cp); }
 
@@ -276,10 +276,15 @@ std::string BodyFault(std::string_view body, std::size_t min_break, std::size_t 
   return "";
 }
 
+// The book's first readings give their meaning as bare words.
+const std::set<std::string> kBareMeanings = {Cp("Августа, Августина"), Cp("Аврора"), Cp("Агата, Агафья"),
+                                             Cp("Агнесса"), Cp("Агния"), Cp("Ада")};
+
 // Parses the head of a female or male reading; returns the fault or "" and
-// sets `body_at` to where the body begins.
+// sets `body_at` to where the body begins. Only the heads in kBareMeanings
+// may give their meaning without quotes.
 std::string NameHeadFault(std::string_view text, std::string_view key, std::string_view gender,
-                          std::size_t& body_at) {
+                          std::size_t& body_at, bool bare_meaning = false) {
   const std::string lead = std::string(key) + " " + std::string(gender) + "   ";
   if (!text.starts_with(lead)) return "does not open with the key, gender word and three blanks";
   std::size_t p = lead.size();
@@ -310,8 +315,10 @@ std::string NameHeadFault(std::string_view text, std::string_view key, std::stri
     ++p;
   } else if (IsBlank(text[p])) {
     ++p;  // empty meaning
-  } else {
+  } else if (bare_meaning) {
     // A bare meaning runs into the body with single blanks; only its start is known.
+  } else {
+    return "meaning neither quoted nor empty";
   }
   body_at = p;
   return "";
@@ -338,10 +345,7 @@ TEST(NameBookContent, KeysInBookOrderAndSections) {
   ASSERT_EQ(book.size(), kNameCount);
 
   std::vector<std::string> expected;
-  for (const char* k : kFemaleKeys) {
-    expected.push_back(Cp(k));
-    if (std::string_view(k) == "Устина") expected.push_back(Cp(k));  // stands twice
-  }
+  for (const char* k : kFemaleKeys) expected.push_back(Cp(k));
   ASSERT_EQ(expected.size(), kMaleBegin);
   for (const char* k : kMaleKeys) expected.push_back(Cp(k));
   ASSERT_EQ(expected.size(), kAppendixBegin);
@@ -378,11 +382,15 @@ TEST(NameBookContent, FemaleAndMaleReadingsFollowTheHead) {
     const std::string gender = Cp(s.gender);
     for (std::size_t i = s.begin; i < s.end; ++i) {
       const auto& e = content::names[i];
-      if (e.text.empty()) continue;
       SCOPED_TRACE("entry " + std::to_string(i + 1) + " " + Utf8(e.key));
+      if (e.text.empty()) {
+        ADD_FAILURE() << "empty reading";
+        continue;
+      }
       EXPECT_EQ(ForbiddenByteFault(e.text), "");
       std::size_t body_at = 0;
-      const std::string head_fault = NameHeadFault(e.text, e.key, gender, body_at);
+      const std::string head_fault =
+          NameHeadFault(e.text, e.key, gender, body_at, kBareMeanings.count(std::string(e.key)) > 0);
       EXPECT_EQ(head_fault, "");
       if (head_fault.empty()) {
         EXPECT_EQ(BodyFault(e.text.substr(body_at), 4, 64, 1), "");
@@ -409,6 +417,7 @@ TEST(NameBookContent, HeadParserAcceptsTheShapesAndRejectsFaults) {
       {"Алана женское   женская форма мужского имени Алан  -  Она смела.", "Алана", "женское", "Она"},
       {"Анита женское     -  Она весела.", "Анита", "женское", "Она"},
       {"Ада женское   др.-евр.  - украшение Она строга.", "Ада", "женское", "украшение"},
+      {"Гелла женское   из мифа  - Древние греки.", "Гелла", "женское", nullptr},  // body read as a meaning
       {"Анита женское    -  Она весела.", "Анита", "женское", nullptr},     // four blanks, not five
       {"Анита женское     -   Она весела.", "Анита", "женское", nullptr},   // a blank too many
       {"Аврора женское  лат.  - \"заря\" Она мила.", "Аврора", "женское", nullptr},   // two blanks
@@ -422,7 +431,7 @@ TEST(NameBookContent, HeadParserAcceptsTheShapesAndRejectsFaults) {
     SCOPED_TRACE(c.text);
     const std::string text = Cp(c.text);
     std::size_t body_at = 0;
-    std::string fault = NameHeadFault(text, Cp(c.key), Cp(c.gender), body_at);
+    std::string fault = NameHeadFault(text, Cp(c.key), Cp(c.gender), body_at, kBareMeanings.count(Cp(c.key)) > 0);
     if (fault.empty()) fault = BodyFault(std::string_view(text).substr(body_at), 4, 64, 1);
     if (c.body == nullptr) {
       EXPECT_NE(fault, "");
@@ -460,8 +469,8 @@ TEST(NameBookContent, AppendixReadingsFollowTheirHeadStyles) {
     const auto& row = rows[r];
     const auto& e = content::names[kAppendixBegin + r];
     ASSERT_EQ(e.key, Cp(row.key));
-    if (e.text.empty()) continue;
     SCOPED_TRACE(row.key);
+    ASSERT_FALSE(e.text.empty()) << "empty reading";
     const std::string_view text = e.text;
     EXPECT_EQ(ForbiddenByteFault(text), "");
     EXPECT_GE(text.size(), 177u);
@@ -509,8 +518,9 @@ TEST(NameBookContent, SizesAgainstTargets) {
   Report("names, male", male, 537666);
   Report("names, appendix", appendix, 6778);
   Report("names, whole book", all, 878162);
-  EXPECT_LE(female.bytes, 333718u * 11 / 10);
-  EXPECT_LE(male.bytes, 537666u * 11 / 10);
+  EXPECT_NEAR(static_cast<double>(female.bytes), 333718.0, 0.05 * 333718) << "female section";
+  EXPECT_NEAR(static_cast<double>(male.bytes), 537666.0, 0.05 * 537666) << "male section";
+  EXPECT_NEAR(static_cast<double>(appendix.bytes), 6778.0, 0.05 * 6778) << "appendix";
 }
 
 // ---------------------------------------------------------------- dream book
@@ -553,8 +563,11 @@ TEST(DreamBookContent, ReadingsFollowTheLayout) {
   const auto& book = content::dreams;
   for (std::size_t i = 0; i < book.size(); ++i) {
     const auto& e = book[i];
-    if (e.text.empty()) continue;
     SCOPED_TRACE("entry " + std::to_string(i + 1) + " " + Utf8(e.key));
+    // Only the second entry of a key standing twice stays empty.
+    const bool repeat = i > 0 && book[i - 1].key == e.key;
+    EXPECT_EQ(e.text.empty(), repeat);
+    if (e.text.empty()) continue;
     EXPECT_EQ(ForbiddenByteFault(e.text), "");
     const std::string head = Cp(DreamHead(i + 1, kDreamKeys[i]));
     ASSERT_TRUE(e.text.starts_with(head)) << "head: [" << Utf8(e.text.substr(0, head.size() + 10)) << "]";
@@ -607,7 +620,7 @@ TEST(DreamBookContent, SizesAgainstTargets) {
   for (const auto& e : content::dreams) all.Add(e.text);
   Report("dreams, whole book", all, 411000);
   std::printf("[ size     ] dreams: 4 second entries of repeated keys are never written\n");
-  EXPECT_LE(all.bytes, 411000u * 11 / 10);
+  EXPECT_NEAR(static_cast<double>(all.bytes), 411000.0, 0.05 * 411000);
 }
 
 // ---------------------------------------------------------------- both books

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -107,17 +108,13 @@ TEST_F(NameBookTest, WritesTheReadingOfTheExactKey) {
   EXPECT_NE(NameText("Данила"), NameText("Даниил"));
 }
 
-TEST_F(NameBookTest, TheKeyStandingTwiceWritesBothEntries) {
-  std::string both;
-  int count = 0;
-  for (const auto& e : content::names) {
-    if (e.key != Cp("Устина")) continue;
-    both += e.text;
-    ++count;
-  }
-  ASSERT_EQ(count, 2);
+TEST_F(NameBookTest, EveryNameHasOneEntryAndWritesJustThat) {
+  std::set<std::string_view> seen;
+  for (const auto& e : content::names) EXPECT_TRUE(seen.insert(e.key).second) << Cp1251ToUtf8(e.key);
+  const auto ustina = content::Find(content::names, Cp("Устина"));
+  ASSERT_TRUE(ustina && !ustina->empty());
   EXPECT_EQ(WriteNameMeaning(Cp("Устина")), 1);
-  EXPECT_EQ(Read("name.txt"), both);
+  EXPECT_EQ(Read("name.txt"), *ustina);
 }
 
 TEST_F(NameBookTest, AFileThatCannotBeOpenedReturnsZero) {

@@ -92,6 +92,9 @@ TEST_F(DescriptionSizes, EveryKeyWritesItsDescriptionAndReportsItsSize) {
   std::printf("female descriptions: %zu of about 77,000 bytes (4,400 to 7,200 each)\n", female);
   std::printf("full male descriptions: %zu of about 198,000 characters (11,160 to 13,608 each)\n", full);
   std::printf("brief male descriptions: %zu of about 40,000 characters (2,250 to 2,883 each)\n", brief);
+  EXPECT_NEAR(static_cast<double>(female), 77000.0, 0.05 * 77000) << "female descriptions";
+  EXPECT_NEAR(static_cast<double>(full), 198000.0, 0.05 * 198000) << "full male descriptions";
+  EXPECT_NEAR(static_cast<double>(brief), 40000.0, 0.05 * 40000) << "brief male descriptions";
 }
 
 }  // namespace

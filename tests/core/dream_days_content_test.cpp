@@ -31,8 +31,7 @@ TEST(DreamDaysContent, OneSentencePerDayOfTheMonth) {
     total += text.size();
   }
   EXPECT_EQ(days[10].text, days[20].text);
-  EXPECT_GE(total, 1032u);
-  EXPECT_LE(total, 1262u);
+  EXPECT_NEAR(static_cast<double>(total), 1147.0, 0.05 * 1147);
   std::printf("dream_days: %zu bytes (target 1147)\n", total);
 }
 

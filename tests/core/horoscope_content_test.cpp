@@ -1,6 +1,5 @@
-// The horoscope texts: line shapes, headings, years and endings of every entry
-// written so far, and each table's size against its target. Entries still being
-// written are reported, not failed; each entry present is checked in full.
+// The horoscope texts: every entry present, its line shapes, headings, years and
+// endings, and each table's size against its target.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -305,7 +304,7 @@ TEST(HoroscopeContent, IntroductionsFollowTheLayout) {
   for (const TableSpec* t : LineTables()) {
     if (!t->intro) continue;
     const auto text = Find(t->table, "intro");
-    if (!text) continue;  // not written yet
+    ASSERT_TRUE(text) << t->name << ": no introduction";
     const IntroSpec& in = *t->intro;
     const auto pieces = Pieces(*text);
     EXPECT_EQ(pieces.size(), in.pieces) << t->name << " introduction: lines";
@@ -356,7 +355,10 @@ TEST(HoroscopeContent, EntriesFollowTheLayout) {
   for (const TableSpec* t : LineTables()) {
     for (const EntrySpec& e : t->entries) {
       const auto text = Find(t->table, e.key);
-      if (!text) continue;  // not written yet
+      if (!text || text->empty()) {
+        ADD_FAILURE() << t->name << " " << e.key << ": missing or empty";
+        continue;
+      }
       CheckLines(*t, e, Pieces(*text));
     }
   }
@@ -367,7 +369,7 @@ TEST(HoroscopeContent, EntriesFollowTheLayout) {
 TEST(HoroscopeContent, ChineseYearsAndAsterisks) {
   for (const EntrySpec& e : Chinese().entries) {
     const auto text = Find(content::chinese, e.key);
-    if (!text) continue;
+    ASSERT_TRUE(text) << "missing";
     const auto p = Pieces(*text);
     const int position = std::stoi(e.key);
     const std::size_t h = e.heading.size();
@@ -386,7 +388,7 @@ TEST(HoroscopeContent, ChineseYearsAndAsterisks) {
 TEST(HoroscopeContent, JapaneseYears) {
   for (const EntrySpec& e : Japanese().entries) {
     const auto text = Find(content::japanese, e.key);
-    if (!text) continue;
+    ASSERT_TRUE(text) << "missing";
     const auto p = Pieces(*text);
     const int position = std::stoi(e.key);
     const std::size_t lines = (position == 6 || position == 10) ? 4 : 3;
@@ -404,7 +406,7 @@ TEST(HoroscopeContent, JapaneseYears) {
 TEST(HoroscopeContent, ZoroastrianHeadingsAndYears) {
   for (int position = 1; position <= 32; ++position) {
     const auto text = Find(content::zoroastrian, std::to_string(position));
-    if (!text) continue;
+    ASSERT_TRUE(text) << "missing";
     const auto p = Pieces(*text);
     ASSERT_GE(p.size(), 3u) << position;
     const std::string totem = Cp(kTotems[position - 1]);
@@ -430,14 +432,14 @@ TEST(HoroscopeContent, ZoroastrianHeadingsAndYears) {
 TEST(HoroscopeContent, DayTableOpenings) {
   for (const EntrySpec& e : Mythological().entries) {
     const auto text = Find(content::mythological, e.key);
-    if (!text) continue;
+    ASSERT_TRUE(text) << "missing";
     const auto p = Pieces(*text);
     ASSERT_GE(p.size(), 4u) << e.key;
     EXPECT_TRUE(p[1] != kBlank && p[2] != kBlank && p[3] != kBlank) << "mythological " << e.key;
   }
   for (const EntrySpec& e : Flower().entries) {
     const auto text = Find(content::flower, e.key);
-    if (!text) continue;
+    ASSERT_TRUE(text) << "missing";
     const auto p = Pieces(*text);
     ASSERT_GE(p.size(), 5u) << e.key;
     EXPECT_TRUE(p[1] != kBlank && p[2] != kBlank) << "flower " << e.key;
@@ -687,7 +689,7 @@ void CheckZodiac(int sign, std::string_view text) {
 TEST(HoroscopeContent, ZodiacTextsFollowTheLayout) {
   for (int sign = 0; sign < 12; ++sign) {
     const auto text = Find(content::zodiac, std::to_string(sign + 1));
-    if (!text) continue;
+    ASSERT_TRUE(text && !text->empty()) << "zodiac " << sign + 1 << ": missing or empty";
     CheckZodiac(sign, *text);
   }
 }
@@ -705,8 +707,8 @@ void Print(const char* name, const Size& got, std::size_t entries, std::size_t p
   ::testing::Test::RecordProperty(std::string(name) + "_bytes", std::to_string(got.bytes) + "/" + std::to_string(bytes));
 }
 
-// Sizes against their targets. A text not written yet is only reported; a
-// written one keeps within 10% of its size, a complete table within 5%.
+// Sizes against their targets: every entry within 10% of its size, every table
+// within 5%.
 TEST(HoroscopeContent, SizesAgainstTargets) {
   for (const TableSpec* t : LineTables()) {
     if (t->intro) {
@@ -714,13 +716,15 @@ TEST(HoroscopeContent, SizesAgainstTargets) {
       Size got;
       if (text) got = {1, Pieces(*text).size(), text->size()};
       Print((std::string(t->name) + " intro").c_str(), got, 1, t->intro->pieces, t->intro->bytes);
+      EXPECT_NEAR(static_cast<double>(got.bytes), static_cast<double>(t->intro->bytes), 0.10 * t->intro->bytes)
+          << t->name << " introduction";
     }
     Size total;
-    std::string missing, off;
+    std::string off;
     for (const EntrySpec& e : t->entries) {
       const auto text = Find(t->table, e.key);
       if (!text) {
-        missing += std::string(" ") + e.key;
+        ADD_FAILURE() << t->name << " " << e.key << ": missing";
         continue;
       }
       const std::size_t pieces = Pieces(*text).size();
@@ -732,10 +736,7 @@ TEST(HoroscopeContent, SizesAgainstTargets) {
                std::to_string(text->size()) + "/" + std::to_string(e.bytes) + " bytes)";
     }
     Print(t->name, total, t->entries.size(), t->pieces, t->bytes);
-    if (missing.empty()) {
-      EXPECT_NEAR(static_cast<double>(total.bytes), static_cast<double>(t->bytes), 0.05 * t->bytes) << t->name;
-    }
-    if (!missing.empty()) std::printf("[ size     ]   missing:%s\n", missing.c_str());
+    EXPECT_NEAR(static_cast<double>(total.bytes), static_cast<double>(t->bytes), 0.05 * t->bytes) << t->name;
     if (!off.empty()) std::printf("[ size     ]   off target:%s\n", off.c_str());
   }
 
@@ -752,7 +753,7 @@ TEST_F(HoroscopeContentSizes, ZodiacAgainstTargets) {
     const auto text = Find(content::zodiac, std::to_string(row == 13 ? 1 : row));
     const auto* target = kZodiacTargets[row - 1];
     pieces += target[0], bytes += target[1];
-    if (!text) continue;
+    ASSERT_TRUE(text) << "zodiac row " << row << ": missing";
     std::filesystem::remove("result.txt");
     WriteZodiacHoroscope(static_cast<float>(kZodiacBounds[row]));
     std::string written = Read("result.txt");
@@ -761,12 +762,10 @@ TEST_F(HoroscopeContentSizes, ZodiacAgainstTargets) {
     total.entries += 1, total.pieces += row_pieces, total.bytes += written.size();
     std::printf("[ size     ]   zodiac row %2d: %4zu/%4zu pieces %6zu/%6zu bytes %4zu/%4zu line feeds\n", row,
                 row_pieces, target[0], written.size(), target[1], LineFeeds(written), target[2]);
-    // A sign whose prose is written (not just its skeleton) keeps within 10%.
-    if (2 * row_pieces > target[0]) {
-      EXPECT_NEAR(static_cast<double>(written.size()), static_cast<double>(target[1]), 0.10 * target[1]) << row;
-    }
+    EXPECT_NEAR(static_cast<double>(written.size()), static_cast<double>(target[1]), 0.10 * target[1]) << row;
   }
   Print("zodiac", total, 13, pieces, bytes);
+  EXPECT_NEAR(static_cast<double>(total.bytes), static_cast<double>(bytes), 0.05 * bytes) << "zodiac";
 }
 
 }  // namespace

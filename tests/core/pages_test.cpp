@@ -41,14 +41,18 @@ void ExpectNearTarget(const char* name, std::size_t size, std::size_t target) {
   std::printf("%s: %zu bytes, target %zu (%+.1f%%)\n", name, size, target,
               100.0 * (static_cast<double>(size) - static_cast<double>(target)) /
                   static_cast<double>(target));
-  EXPECT_GE(size, target * 9 / 10) << name;
-  EXPECT_LE(size, target * 11 / 10) << name;
+  EXPECT_NEAR(static_cast<double>(size), static_cast<double>(target), 0.05 * static_cast<double>(target)) << name;
 }
 
 TEST(HelpPageContent, IsOneCrLfDocumentInItsFrame) {
   ASSERT_EQ(content::help.size(), 1u);
   const std::string_view page = Stored(content::help, "page");
   ExpectNearTarget("help page", page.size(), 10555);
+  const std::size_t head_end = page.find("</head>");
+  ASSERT_NE(head_end, std::string_view::npos);
+  const std::size_t head = head_end + std::string_view("</head>\r\n").size();
+  std::printf("help page head: %zu bytes, target 2878\n", head);
+  EXPECT_NEAR(static_cast<double>(head), 2878.0, 0.10 * 2878) << "help page head";
 
   // Every line ends in CR LF, the last one included.
   for (std::size_t i = 0; i < page.size(); ++i) {
