@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 #include "books/dream_book.h"
 #include "books/name_book.h"
 #include "content_tables.h"
+#include "platform/look.h"
 #include "platform/platform.h"
 #include "platform/widgets.h"
 #include "platform/text.h"
@@ -47,6 +49,17 @@ QFont Face(const QString& family, int pixels, bool bold, bool italic = false) {
 }
 
 QFont Narrow(int pixels, bool bold) { return Face(QStringLiteral("Arial Narrow"), pixels, bold); }
+
+// The desktop's own font, set outright so that the window's font is not
+// handed down to the menu.
+QFont DesktopFont() {
+  const QFont desktop = QApplication::font();
+  QFont font(desktop.family());
+  font.setPointSizeF(desktop.pointSizeF());
+  font.setWeight(desktop.weight());
+  font.setItalic(desktop.italic());
+  return font;
+}
 
 
 QLabel* Panel(QWidget* parent, const char* name, const QString& caption, QRect place, const QFont& font) {
@@ -156,7 +169,6 @@ TForm111::TForm111(QWidget* owner) : QMainWindow(owner) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(Narrow(16, true));
-
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
   client->setFixedSize(872, 369);
@@ -182,6 +194,10 @@ TForm111::TForm111(QWidget* owner) : QMainWindow(owner) {
                            sEdit6, sEdit7, sEdit8, sEdit9})
     field->installEventFilter(this);
 
+  // The skin goes on last, once every control is in place: set earlier, Qt
+  // would stop handing the window's font down to the controls made after it.
+  platform::ApplyLook(this, QStringLiteral("QCheckBox { color: rgb(242, 121, 0); }"
+                                           "QLabel#sLabel1 { color: rgb(72, 0, 0); background: transparent; }"));
   FormCreate();
 }
 
@@ -209,13 +225,11 @@ void TForm111::BuildLeftColumn(QWidget* client) {
   Edit7 = Edit(client, "Edit7", QRect(0, 152, 417, 24), field);
 
   const QFont corsiva = Face(QStringLiteral("Monotype Corsiva"), 16, true, true);
-  const QString orange = QStringLiteral("QCheckBox { color: rgb(242, 121, 0); }");
   auto box = [&](const char* name, const QString& caption, QRect place) {
     auto* check = new QCheckBox(caption, client);
     check->setObjectName(QString::fromLatin1(name));
     check->setGeometry(place);
     check->setFont(corsiva);
-    check->setStyleSheet(orange);
     return check;
   };
   sCheckBox1 = box("sCheckBox1", QStringLiteral("Китайский гороскоп"), QRect(0, 176, 265, 24));
@@ -258,7 +272,6 @@ void TForm111::BuildMiddleColumn(QWidget* client) {
   sLabel1->setWordWrap(true);
   sLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   sLabel1->setFont(Face(QStringLiteral("Courier New"), 13, true, true));
-  sLabel1->setStyleSheet(QStringLiteral("QLabel { color: rgb(72, 0, 0); background: transparent; }"));
 
   connect(sButton3, &QPushButton::clicked, this, [this] { platform::Guard([this] { sButton3Click(); }); });
   connect(sButton4, &QPushButton::clicked, this, [this] { platform::Guard([this] { sButton4Click(); }); });
@@ -303,7 +316,7 @@ void TForm111::BuildMenu() {
                 QIcon(QStringLiteral(":/marivond/menu_socionics.png"))};
   MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  MainMenu1->setFont(QFont());
+  MainMenu1->setFont(DesktopFont());
   N1 = MainMenu1->addMenu(QStringLiteral("File"));
   N3 = N1->addAction(ImageList1[2], QStringLiteral("Лицензия."));
   N2 = MainMenu1->addMenu(QStringLiteral("Тесты"));
@@ -312,7 +325,7 @@ void TForm111::BuildMenu() {
   Marivond1 = about1->addAction(ImageList1[0], QStringLiteral("Об Marivond....."));
   Help1 = about1->addAction(ImageList1[1], QStringLiteral("Help "));
   Help1->setShortcut(QKeySequence(Qt::Key_F1));
-  for (QMenu* menu : {N1, N2, about1}) menu->setFont(QFont());
+  for (QMenu* menu : {N1, N2, about1}) menu->setFont(DesktopFont());
 
   connect(N3, &QAction::triggered, this, [this] { platform::Guard([this] { N3Click(); }); });
   connect(N4, &QAction::triggered, this, [this] { platform::Guard([this] { N4Click(); }); });

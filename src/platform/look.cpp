@@ -1,12 +1,23 @@
 #include "platform/look.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFont>
+#include <QWidget>
 
 static void InitResources() { Q_INIT_RESOURCE(marivond); }
 
 namespace marivond::platform {
+namespace {
+
+const QString& WinterSheet() {
+  static const QString sheet = [] {
+    QFile file(QStringLiteral(":/marivond/winter.qss"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  }();
+  return sheet;
+}
+
+}  // namespace
 
 void InstallLook() {
   InitResources();
@@ -21,9 +32,10 @@ void InstallLook() {
   // Z003 has no Cyrillic letters; Qt falls back per character to a face that has them.
   QFont::insertSubstitutions(QStringLiteral("Monotype Corsiva"),
                              {QStringLiteral("Z003"), QStringLiteral("URW Chancery L")});
+}
 
-  QFile sheet(QStringLiteral(":/marivond/winter.qss"));
-  if (sheet.open(QIODevice::ReadOnly)) qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+void ApplyLook(QWidget* window, const QString& own_rules) {
+  window->setStyleSheet(own_rules.isEmpty() ? WinterSheet() : WinterSheet() + u'\n' + own_rules);
 }
 
 }  // namespace marivond::platform

@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 
+#include "platform/look.h"
 #include "platform/text.h"
 #include "reckoning/numbers.h"
 
@@ -36,23 +37,27 @@ void RunBox(const BoxRequest& request) {
     CurrentHooks().box(request);
     return;
   }
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  if (request.kind == BoxKind::Error) icon = QMessageBox::Critical;
-  if (request.kind == BoxKind::Information) icon = QMessageBox::Information;
-  QMessageBox box(icon, request.caption, request.text, QMessageBox::Ok, request.owner);
-  box.exec();
+  MakeBox(request)->exec();
 }
 
 QWidget* ActiveOwner() { return QApplication::activeWindow(); }
 
 }  // namespace
 
+std::unique_ptr<QMessageBox> MakeBox(const BoxRequest& request) {
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  if (request.kind == BoxKind::Error) icon = QMessageBox::Critical;
+  if (request.kind == BoxKind::Information) icon = QMessageBox::Information;
+  auto box = std::make_unique<QMessageBox>(icon, request.caption, request.text, QMessageBox::Ok, request.owner);
+  ApplyLook(box.get());
+  return box;
+}
+
 void Abort() { throw SilentAbort(); }
 
-void SetApplicationTitle(const QString& title) {
-  Title() = title;
-  QGuiApplication::setApplicationDisplayName(title);
-}
+// Kept for the boxes only: as the application's display name, Qt's X11
+// backend would append it to every window's title.
+void SetApplicationTitle(const QString& title) { Title() = title; }
 
 QString ApplicationTitle() { return Title(); }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,7 @@
 #include "reckoning/clock.h"
 
 class QDialog;
+class QMessageBox;
 class QWidget;
 
 namespace marivond::platform {
@@ -84,6 +86,9 @@ struct Hooks {
 };
 
 void SetHooks(Hooks hooks);
+
+// The box a request stands for, built but not shown.
+std::unique_ptr<QMessageBox> MakeBox(const BoxRequest& request);
 
 // A modal box with an OK button, captioned with the application title.
 void ShowMessage(const QString& text);

@@ -23,7 +23,8 @@ void WrapButton::paintEvent(QPaintEvent*) {
   option.text.clear();
   painter.drawControl(QStyle::CE_PushButton, option);
   painter.setPen(palette().color(QPalette::ButtonText));
-  painter.drawText(rect().adjusted(margin_, 2, -margin_, -2), Qt::AlignCenter | Qt::TextWordWrap, caption);
+  // One pixel above and below: three lines of the 8-point face fill a 41-pixel button.
+  painter.drawText(rect().adjusted(margin_, 1, -margin_, -1), Qt::AlignCenter | Qt::TextWordWrap, caption);
 }
 
 QString LoadReportText(const std::string& file_name) {

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "app/main_window.h"
+#include "platform/look.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
 
@@ -72,7 +73,6 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                  Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(298, 271);
-  setStyleSheet(QStringLiteral("QDialog#AboutBox { background: rgb(119, 171, 202); }"));
   setFont(SansSerif(11));
 
   const ContactAddresses contacts = ReadContactAddresses();
@@ -99,7 +99,6 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
 
   sLabel5 = new ClickLabel(QStringLiteral("Лицензии !!!"), sGroupBox1);
   sLabel5->setObjectName(QStringLiteral("sLabel5"));
-  sLabel5->setStyleSheet(QStringLiteral("color: red;"));
   sLabel5->setCursor(Qt::PointingHandCursor);
   sLabel5->move(128, 96);
 
@@ -132,6 +131,9 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
   connect(sWebLabel1, &ClickLabel::clicked, this, [this] { platform::Guard([this] { sWebLabel1Click(); }); });
   connect(sLabel7, &ClickLabel::clicked, this, [this] { platform::Guard([this] { sLabel7Click(); }); });
   connect(sButton1, &QPushButton::clicked, this, [this] { platform::Guard([this] { sButton1Click(); }); });
+  // Last, once every control is in place (see TForm111).
+  platform::ApplyLook(this, QStringLiteral("QDialog#AboutBox { background: rgb(119, 171, 202); }"
+                                           "QLabel#sLabel5 { color: red; }"));
 }
 
 int TAboutBox::ShowModal() { return platform::ExecModal(*this); }

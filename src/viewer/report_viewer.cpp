@@ -12,6 +12,7 @@
 
 #include <cmath>
 
+#include "platform/look.h"
 #include "platform/platform.h"
 #include "platform/widgets.h"
 #include "platform/settings_store.h"
@@ -73,6 +74,7 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
 
   font_dialog_choice_ = QFont(QStringLiteral("MS Sans Serif"));
   font_dialog_choice_.setPointSize(8);
+  platform::ApplyLook(this);  // last, once every control is in place (see TForm111)
 }
 
 void TForm2::LoadReport(const std::string& file_name) {

@@ -113,3 +113,6 @@ class UiTest : public InScratchDir {
 };
 
 }  // namespace marivond::testing
+
+// Readable QString values in the tests' failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "platform/look.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
 #include "platform/widgets.h"
@@ -56,6 +57,24 @@ QFont SansSerif(int pixels, bool bold = false) {
   font.setBold(bold);
   return font;
 }
+
+// The window's own rules on top of the winter skin.
+const QString kOwnRules = QStringLiteral(
+      "QGroupBox { border: none; margin: 0; padding: 0; background: transparent; }"
+      "QRadioButton { color: rgb(0, 255, 128); spacing: 4px; }"
+      "QRadioButton::indicator { width: 11px; height: 11px; border: 1px solid #5f8dbf; border-radius: 6px;"
+      "  background: #f4f9ff; }"
+      "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.6, fx:0.5, fy:0.5,"
+      "  stop:0 #f27900, stop:0.55 #f29a40, stop:0.6 #f4f9ff); }"
+      "QLabel#sDragBar1, QLabel#sDragBar2 { color: yellow; padding-left: 2px; border-radius: 2px;"
+      "  background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1d4f8c, stop:1 #5b93cf); }"
+      "QPlainTextEdit { background: white; color: black; }"
+      "QLabel#sLabel6 { color: black; }"
+      "QWidget#sTabSheet1, QWidget#sTabSheet2, QWidget#sTabSheet3, QWidget#sTabSheet5, QWidget#sTabSheet15 {"
+      "  background: rgb(119, 171, 202); }"
+      // The bright green words need a deep ground to be read.
+      "QWidget#sTabSheet4, QWidget#sTabSheet10 {"
+      "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1d4f8c, stop:1 #163d6e); }");
 
 // 8 points is the window's font; 20 points the font buttons' captions.
 constexpr int kSmallPixels = 11;
@@ -155,21 +174,6 @@ TForm4::TForm4(QWidget* owner) : QWidget(owner) {
   QPalette ground = palette();
   ground.setColor(QPalette::Window, QColor(119, 171, 202));
   setPalette(ground);
-  setStyleSheet(QStringLiteral(
-      "QGroupBox { border: none; margin: 0; padding: 0; background: transparent; }"
-      "QRadioButton { color: rgb(0, 255, 128); spacing: 4px; }"
-      "QRadioButton::indicator { width: 11px; height: 11px; border: 1px solid #5f8dbf; border-radius: 6px;"
-      "  background: #f4f9ff; }"
-      "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.6, fx:0.5, fy:0.5,"
-      "  stop:0 #f27900, stop:0.55 #f29a40, stop:0.6 #f4f9ff); }"
-      "QLabel#sDragBar1, QLabel#sDragBar2 { color: yellow; padding-left: 2px; border-radius: 2px;"
-      "  background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1d4f8c, stop:1 #5b93cf); }"
-      "QPlainTextEdit { background: white; color: black; }"
-      "QWidget#sTabSheet1, QWidget#sTabSheet2, QWidget#sTabSheet3, QWidget#sTabSheet5, QWidget#sTabSheet15 {"
-      "  background: rgb(119, 171, 202); }"
-      // The bright green words need a deep ground to be read.
-      "QWidget#sTabSheet4, QWidget#sTabSheet10 {"
-      "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1d4f8c, stop:1 #163d6e); }"));
 
   ImageList1 = {QIcon(QStringLiteral(":/socionics/socio_pair.png")), QIcon(QStringLiteral(":/socionics/socio_man.png")),
                 QIcon(QStringLiteral(":/socionics/socio_woman.png")), QIcon(QStringLiteral(":/socionics/socio_sheet.png"))};
@@ -233,6 +237,10 @@ TForm4::TForm4(QWidget* owner) : QWidget(owner) {
 
   BuildCompatibility();
   sPageControl1->setCurrentIndex(0);
+  // Last, once every control is in place (see TForm111); the pairs are placed
+  // after it, as the skin sets the size of a radio button's mark.
+  platform::ApplyLook(this, kOwnRules);
+  PlacePairs();
 
   auto on = [this](QAbstractButton* button, void (TForm4::*handler)()) {
     connect(button, &QAbstractButton::clicked, this, [this, handler] { platform::Guard([&] { (this->*handler)(); }); });
@@ -304,13 +312,28 @@ void TForm4::BuildPairs(QWidget* page, TestSex sex) {
                         QStringLiteral("sRadioButton%1").arg(2 * number - 1));
     auto* second =
         Named(new QRadioButton(platform::FromCp(pair.second), box), QStringLiteral("sRadioButton%1").arg(2 * number));
+    first->setFont(font);
+    second->setFont(font);
+    radio_buttons_[static_cast<std::size_t>(2 * number - 2)] = first;
+    radio_buttons_[static_cast<std::size_t>(2 * number - 1)] = second;
+    group_boxes_[static_cast<std::size_t>(number - 1)] = box;
+  }
+}
+
+// Each pair's box at its row of the table; the right word stands at the first
+// of its places that clears the left word, and the box is as wide as its words.
+void TForm4::PlacePairs() {
+  for (int number = 1; number <= 56; ++number) {
+    const int k = (number - 1) % 28;
+    const TestWordPair& pair = kTestWordPairs[static_cast<std::size_t>(k)];
+    QRadioButton* first = sRadioButton(2 * number - 1);
+    QRadioButton* second = sRadioButton(2 * number);
     QRadioButton* left = pair.first_on_right ? second : first;
     QRadioButton* right = pair.first_on_right ? first : second;
     for (QRadioButton* radio : {left, right}) {
-      radio->setFont(font);
+      radio->ensurePolished();
       radio->resize(radio->sizeHint().width(), 17);
     }
-    // The right word stands at the first of its places that clears the left word.
     const int left_x = k == 6 ? 0 : 8;
     left->move(left_x, 0);
     const int clear = left_x + left->width() + 6;
@@ -324,10 +347,7 @@ void TForm4::BuildPairs(QWidget* page, TestSex sex) {
     right->move(right_x, 0);
     const int width = std::clamp(right_x + right->width() + 4, 241, 409);
     const int x = k < 14 ? (k == 6 ? 32 : 24) : 304;
-    box->setGeometry(x, kPairRows[k % 14], width, 17);
-    radio_buttons_[static_cast<std::size_t>(2 * number - 2)] = first;
-    radio_buttons_[static_cast<std::size_t>(2 * number - 1)] = second;
-    group_boxes_[static_cast<std::size_t>(number - 1)] = box;
+    sGroupBox(number)->setGeometry(x, kPairRows[k % 14], width, 17);
   }
 }
 
@@ -353,7 +373,6 @@ void TForm4::BuildCompatibility() {
   QFont link = SansSerif(kSmallPixels);
   link.setUnderline(true);
   sLabel6->setFont(link);
-  sLabel6->setStyleSheet(QStringLiteral("color: black;"));
   sLabel6->setCursor(Qt::PointingHandCursor);
   sLabel6->move(0, 376);
   sLabel6->adjustSize();

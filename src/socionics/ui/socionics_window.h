@@ -121,6 +121,7 @@ class TForm4 : public QWidget {
   };
   TestPage BuildTest(QWidget* sheet, QPoint at, TestSex sex, const char* const names[]);
   void BuildPairs(QWidget* page, TestSex sex);
+  void PlacePairs();
   void BuildCompatibility();
   TypeTestAnswers Answers(TestSex sex) const;
   void ClearAnswers(TestSex sex);
