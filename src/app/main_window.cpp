@@ -193,6 +193,7 @@ TForm111::TForm111(QWidget* owner) : QMainWindow(owner) {
   for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, sEdit1, sEdit2, sEdit3, sEdit4, sEdit5,
                            sEdit6, sEdit7, sEdit8, sEdit9})
     field->installEventFilter(this);
+  client->installEventFilter(this);
 
   // The skin goes on last, once every control is in place: set earlier, Qt
   // would stop handing the window's font down to the controls made after it.
@@ -372,7 +373,8 @@ void TForm111::showEvent(QShowEvent* event) {
   }
 }
 
-// The birth-year field takes the focus whenever the window comes into view.
+// The birth-year field takes the focus whenever the window comes into view,
+// and at the repaint after a modal window over it has closed.
 void TForm111::FormPaint() { Edit1->setFocus(); }
 
 bool TForm111::eventFilter(QObject* watched, QEvent* event) {
@@ -380,6 +382,20 @@ bool TForm111::eventFilter(QObject* watched, QEvent* event) {
     const bool exposed = windowHandle()->isExposed();
     if (exposed && !exposed_) FormPaint();
     exposed_ = exposed;
+    return false;
+  }
+  // A modal window has closed over this one: the repaint that follows gives
+  // the focus back to Edit1. Other repaints (typing, a caret) leave it alone.
+  if (watched == windowHandle() && event->type() == QEvent::WindowUnblocked) {
+    refocus_on_paint_ = true;
+    centralWidget()->update();
+    return false;
+  }
+  if (watched == centralWidget() && event->type() == QEvent::Paint) {
+    if (refocus_on_paint_) {
+      refocus_on_paint_ = false;
+      FormPaint();
+    }
     return false;
   }
   auto* field = qobject_cast<QLineEdit*>(watched);

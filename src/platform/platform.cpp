@@ -2,13 +2,13 @@
 
 #include "platform/look.h"
 #include "platform/text.h"
+#include "platform/widgets.h"
 #include "reckoning/numbers.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QFontDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QThread>
@@ -86,12 +86,11 @@ int ExecModal(QDialog& dialog) {
   return dialog.result();
 }
 
-std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial) {
+std::optional<FontChoice> ChooseFont(QWidget* parent, const FontChoice& initial) {
   if (CurrentHooks().choose_font) return CurrentHooks().choose_font(initial);
-  bool ok = false;
-  const QFont font = QFontDialog::getFont(&ok, initial, parent);
-  if (!ok) return std::nullopt;
-  return font;
+  FontColorDialog dialog(initial, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Choice();
 }
 
 std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) {

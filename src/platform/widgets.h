@@ -2,10 +2,16 @@
 // the load of a report file into a text pane.
 #pragma once
 
+#include <QColor>
+#include <QDialog>
 #include <QPushButton>
 #include <QString>
 
 #include <string>
+
+#include "platform/platform.h"
+
+class QFontDialog;
 
 namespace marivond::platform {
 
@@ -20,6 +26,22 @@ class WrapButton : public QPushButton {
 
  private:
   int margin_;
+};
+
+// Qt's font dialog with a colour for the text beside it, as the Windows font
+// dialog has.
+class FontColorDialog : public QDialog {
+ public:
+  FontColorDialog(const FontChoice& initial, QWidget* parent);
+
+  FontChoice Choice() const;
+
+ private:
+  void ShowColor();
+
+  QFontDialog* fonts_;
+  QPushButton* color_button_;
+  QColor color_;
 };
 
 // The text of a work file for a text pane: cp1251 bytes, CR LF, LF and CR all

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QtEndian>
@@ -62,8 +63,11 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
   memo_font.setPointSize(kDesignPoints);
   memo_font.setWeight(QFont::Normal);
   result->setFont(memo_font);
+  // Ctrl with the wheel sizes the text wherever the mouse is over the memo,
+  // its scroll bar included.
   result->installEventFilter(this);
   result->viewport()->installEventFilter(this);
+  result->verticalScrollBar()->installEventFilter(this);
   SetBackground(platform::kInfoBackground);
 
   auto* layout = new QVBoxLayout(this);
@@ -72,8 +76,9 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
   layout->setMenuBar(MainMenu1);
   layout->addWidget(result);
 
-  font_dialog_choice_ = QFont(QStringLiteral("MS Sans Serif"));
-  font_dialog_choice_.setPointSize(8);
+  font_dialog_choice_.font = QFont(QStringLiteral("MS Sans Serif"));
+  font_dialog_choice_.font.setPointSize(8);
+  font_dialog_choice_.color = Qt::black;  // the window-text colour of the design
   platform::ApplyLook(this);  // last, once every control is in place (see TForm111)
 }
 
@@ -196,9 +201,11 @@ void TForm2::SetFontSize(int points) {
 }
 
 void TForm2::N2Click() {
-  if (const auto font = platform::ChooseFont(this, font_dialog_choice_)) {
-    font_dialog_choice_ = *font;
-    result->setFont(*font);
+  if (const auto choice = platform::ChooseFont(this, font_dialog_choice_)) {
+    font_dialog_choice_ = *choice;
+    result->setFont(choice->font);
+    text_color_ = choice->color;
+    ApplyMemoColors();
   }
 }
 
@@ -211,8 +218,13 @@ void TForm2::N3Click() {
 
 void TForm2::SetBackground(platform::ColorValue value) {
   background_ = value;
-  result->setStyleSheet(
-      QStringLiteral("QPlainTextEdit#result { background-color: %1; }").arg(platform::ToQColor(value).name()));
+  ApplyMemoColors();
+}
+
+void TForm2::ApplyMemoColors() {
+  QString rule = QStringLiteral("QPlainTextEdit#result { background-color: %1;").arg(platform::ToQColor(background_).name());
+  if (text_color_) rule += QStringLiteral(" color: %1;").arg(text_color_->name());
+  result->setStyleSheet(rule + u'}');
 }
 
 void ShowReport(const std::string& file_name, const QString& caption, ReportOrder order) {

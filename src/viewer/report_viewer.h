@@ -5,9 +5,11 @@
 #include <QFont>
 #include <QColor>
 
+#include <optional>
 #include <string>
 
 #include "platform/colors.h"
+#include "platform/platform.h"
 
 class QAction;
 class QMenu;
@@ -59,8 +61,11 @@ class TForm2 : public QDialog {
   void SetFontSize(int points);
 
   platform::ColorValue background_ = platform::kInfoBackground;
-  QFont font_dialog_choice_;
+  void ApplyMemoColors();
+
+  platform::FontChoice font_dialog_choice_;
   QColor color_dialog_choice_ = Qt::black;
+  std::optional<QColor> text_color_;  // the font step's colour, for the run only
 };
 
 extern TForm2* Form2;
