@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringListModel>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QWindow>
@@ -128,15 +129,30 @@ QStringList Items(const std::vector<std::string_view>& keys) {
   return items;
 }
 
+// The keys of a book as one list of strings, every item 20 pixels high. A
+// plain string list keeps the 1,450 keys of the two books light: an item of
+// the combo box's own model carries a map of roles of its own.
+class BookListModel : public QStringListModel {
+ public:
+  using QStringListModel::QStringListModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role == Qt::SizeHintRole) return QSize(0, 20);
+    return QStringListModel::data(index, role);
+  }
+};
+
 // A book's list: typed into, never growing, holding the book's keys.
 QComboBox* BookList(QWidget* parent, const char* name, QRect place, const QStringList& items) {
   auto* list = new QComboBox(parent);
   list->setObjectName(QString::fromLatin1(name));
   list->setGeometry(place);
+  // The list has its place; measuring every key for a size it never takes
+  // would cost the start-up dearly.
+  list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   list->setEditable(true);
   list->setInsertPolicy(QComboBox::NoInsert);
-  list->addItems(items);
-  for (int i = 0; i < list->count(); ++i) list->setItemData(i, QSize(0, 20), Qt::SizeHintRole);
+  list->setModel(new BookListModel(items, list));
   // Keys compare with their case, so completion must not change it.
   if (QCompleter* completer = list->completer()) completer->setCaseSensitivity(Qt::CaseSensitive);
   list->setCurrentIndex(-1);

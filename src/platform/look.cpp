@@ -1,5 +1,6 @@
 #include "platform/look.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QWidget>
@@ -36,6 +37,12 @@ void InstallLook() {
 
 void ApplyLook(QWidget* window, const QString& own_rules) {
   window->setStyleSheet(own_rules.isEmpty() ? WinterSheet() : WinterSheet() + u'\n' + own_rules);
+}
+
+void PolishWhenShown(QWidget* window) {
+  QCoreApplication::removePostedEvents(window, QEvent::PolishRequest);
+  for (QWidget* control : window->findChildren<QWidget*>())
+    QCoreApplication::removePostedEvents(control, QEvent::PolishRequest);
 }
 
 }  // namespace marivond::platform

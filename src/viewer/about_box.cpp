@@ -131,9 +131,17 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
   connect(sWebLabel1, &ClickLabel::clicked, this, [this] { platform::Guard([this] { sWebLabel1Click(); }); });
   connect(sLabel7, &ClickLabel::clicked, this, [this] { platform::Guard([this] { sLabel7Click(); }); });
   connect(sButton1, &QPushButton::clicked, this, [this] { platform::Guard([this] { sButton1Click(); }); });
-  // Last, once every control is in place (see TForm111).
-  platform::ApplyLook(this, QStringLiteral("QDialog#AboutBox { background: rgb(119, 171, 202); }"
-                                           "QLabel#sLabel5 { color: red; }"));
+}
+
+// The skin goes on when the box is first shown, once every control is in
+// place (see TForm111); a box that is never opened costs the start-up nothing.
+void TAboutBox::setVisible(bool visible) {
+  if (visible && !dressed_) {
+    dressed_ = true;
+    platform::ApplyLook(this, QStringLiteral("QDialog#AboutBox { background: rgb(119, 171, 202); }"
+                                             "QLabel#sLabel5 { color: red; }"));
+  }
+  QDialog::setVisible(visible);
 }
 
 int TAboutBox::ShowModal() { return platform::ExecModal(*this); }

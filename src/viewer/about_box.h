@@ -66,6 +66,8 @@ class TAboutBox : public QDialog {
   // Shows the box modally, centred on the main window.
   int ShowModal();
 
+  void setVisible(bool visible) override;
+
   void sLabel5Click();
   void sWebLabel1Click();
   void sLabel7Click();
@@ -76,6 +78,7 @@ class TAboutBox : public QDialog {
 
  private:
   QString second_address_;
+  bool dressed_ = false;
 };
 
 extern TAboutBox* AboutBox;

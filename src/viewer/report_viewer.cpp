@@ -79,7 +79,16 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
   font_dialog_choice_.font = QFont(QStringLiteral("MS Sans Serif"));
   font_dialog_choice_.font.setPointSize(8);
   font_dialog_choice_.color = Qt::black;  // the window-text colour of the design
-  platform::ApplyLook(this);  // last, once every control is in place (see TForm111)
+}
+
+// The skin goes on at the first showing, once every control is in place (see
+// TForm111), so that the start-up does not pay for it.
+void TForm2::setVisible(bool visible) {
+  if (visible && !dressed_) {
+    dressed_ = true;
+    platform::ApplyLook(this);
+  }
+  QDialog::setVisible(visible);
 }
 
 void TForm2::LoadReport(const std::string& file_name) {

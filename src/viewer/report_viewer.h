@@ -41,6 +41,7 @@ class TForm2 : public QDialog {
   QAction* N3;
 
   void done(int code) override;
+  void setVisible(bool visible) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -66,6 +67,7 @@ class TForm2 : public QDialog {
   platform::FontChoice font_dialog_choice_;
   QColor color_dialog_choice_ = Qt::black;
   std::optional<QColor> text_color_;  // the font step's colour, for the run only
+  bool dressed_ = false;
 };
 
 extern TForm2* Form2;

@@ -237,10 +237,6 @@ TForm4::TForm4(QWidget* owner) : QWidget(owner) {
 
   BuildCompatibility();
   sPageControl1->setCurrentIndex(0);
-  // Last, once every control is in place (see TForm111); the pairs are placed
-  // after it, as the skin sets the size of a radio button's mark.
-  platform::ApplyLook(this, kOwnRules);
-  PlacePairs();
 
   auto on = [this](QAbstractButton* button, void (TForm4::*handler)()) {
     connect(button, &QAbstractButton::clicked, this, [this, handler] { platform::Guard([&] { (this->*handler)(); }); });
@@ -330,10 +326,7 @@ void TForm4::PlacePairs() {
     QRadioButton* second = sRadioButton(2 * number);
     QRadioButton* left = pair.first_on_right ? second : first;
     QRadioButton* right = pair.first_on_right ? first : second;
-    for (QRadioButton* radio : {left, right}) {
-      radio->ensurePolished();
-      radio->resize(radio->sizeHint().width(), 17);
-    }
+    for (QRadioButton* radio : {left, right}) radio->resize(radio->sizeHint().width(), 17);
     const int left_x = k == 6 ? 0 : 8;
     left->move(left_x, 0);
     const int clear = left_x + left->width() + 6;
@@ -382,6 +375,19 @@ void TForm4::Show() {
   show();
   raise();
   activateWindow();
+}
+
+// The skin goes on at the first showing, once every control is in place (see
+// TForm111); the pairs are placed after it, as the skin sets the size of a
+// radio button's mark. A window never opened costs the start-up nothing.
+void TForm4::setVisible(bool visible) {
+  if (visible && !dressed_) {
+    dressed_ = true;
+    platform::ApplyLook(this, kOwnRules);
+    ensurePolished();
+    PlacePairs();
+  }
+  QWidget::setVisible(visible);
 }
 
 void TForm4::showEvent(QShowEvent* event) {

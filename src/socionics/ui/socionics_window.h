@@ -40,6 +40,8 @@ class TForm4 : public QWidget {
   // Shows the window modeless, or brings it to the front when it is open.
   void Show();
 
+  void setVisible(bool visible) override;
+
   // Radio buttons 1-56 belong to the women's test, 57-112 to the men's;
   // group boxes 1-28 and 29-56 likewise. The odd button of a box is its first word.
   QRadioButton* sRadioButton(int number) const { return radio_buttons_.at(number - 1); }
@@ -136,6 +138,7 @@ class TForm4 : public QWidget {
   std::array<int, 3> font_points_{8, 8, 8};  // sMemo1, sMemo2, sMemo3
   QString reference_page_;
   bool placed_ = false;
+  bool dressed_ = false;
 };
 
 extern TForm4* Form4;
