@@ -222,7 +222,7 @@ void TForm111::BuildLeftColumn(QWidget* client) {
   Image1 = new QLabel(client);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(0, 0, 417, 25);
-  Image1->setPixmap(QPixmap(QStringLiteral(":/marivond/banner.png")));
+  Image1->setPixmap(platform::LoadPng(QStringLiteral(":/marivond/banner.png")));
 
   const QFont heading = Narrow(13, true);
   sPanel1 = Panel(client, "sPanel1", QStringLiteral("Год рождения"), QRect(0, 24, 137, 41), heading);
@@ -328,9 +328,8 @@ void TForm111::BuildRightColumn(QWidget* client) {
 }
 
 void TForm111::BuildMenu() {
-  ImageList1 = {QIcon(QStringLiteral(":/marivond/menu_about.png")), QIcon(QStringLiteral(":/marivond/menu_help.png")),
-                QIcon(QStringLiteral(":/marivond/menu_licence.png")),
-                QIcon(QStringLiteral(":/marivond/menu_socionics.png"))};
+  for (const char* picture : {"menu_about", "menu_help", "menu_licence", "menu_socionics"})
+    ImageList1 << QIcon(platform::LoadPng(QStringLiteral(":/marivond/%1.png").arg(QLatin1String(picture))));
   MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   MainMenu1->setFont(DesktopFont());

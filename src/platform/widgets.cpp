@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFontDialog>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QStyleOptionButton>
@@ -73,6 +74,12 @@ void FontColorDialog::ShowColor() {
   color_button_->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid #404040; min-height: 20px; }")
                                    .arg(color_.name()));
   color_button_->setToolTip(color_.name());
+}
+
+QPixmap LoadPng(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(reader.read());
 }
 
 QString LoadReportText(const std::string& file_name) {

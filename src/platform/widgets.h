@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QPixmap>
 #include <QPushButton>
 #include <QString>
 
@@ -43,6 +44,11 @@ class FontColorDialog : public QDialog {
   QPushButton* color_button_;
   QColor color_;
 };
+
+// One of the program's own PNG pictures. Read as PNG outright: a picture
+// whose format is guessed, or an icon made from a file name, makes Qt load and
+// ask every image and icon plug-in first, a good part of the start-up.
+QPixmap LoadPng(const QString& path);
 
 // The text of a work file for a text pane: cp1251 bytes, CR LF, LF and CR all
 // ending a line, the last line end opening no new line. Raises FileOpenError

@@ -175,8 +175,8 @@ TForm4::TForm4(QWidget* owner) : QWidget(owner) {
   ground.setColor(QPalette::Window, QColor(119, 171, 202));
   setPalette(ground);
 
-  ImageList1 = {QIcon(QStringLiteral(":/socionics/socio_pair.png")), QIcon(QStringLiteral(":/socionics/socio_man.png")),
-                QIcon(QStringLiteral(":/socionics/socio_woman.png")), QIcon(QStringLiteral(":/socionics/socio_sheet.png"))};
+  for (const char* picture : {"socio_pair", "socio_man", "socio_woman", "socio_sheet"})
+    ImageList1 << QIcon(platform::LoadPng(QStringLiteral(":/socionics/%1.png").arg(QLatin1String(picture))));
 
   sPageControl1 = Named(new QTabWidget(this), QStringLiteral("sPageControl1"));
   sPageControl1->setGeometry(-1, 3, 736, 441);
