@@ -42,11 +42,7 @@ TForm111* Form111 = nullptr;
 namespace {
 
 QFont Face(const QString& family, int pixels, bool bold, bool italic = false) {
-  QFont font(family);
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  font.setItalic(italic);
-  return font;
+  return platform::LayoutFace(family, pixels, bold, italic);
 }
 
 QFont Narrow(int pixels, bool bold) { return Face(QStringLiteral("Arial Narrow"), pixels, bold); }

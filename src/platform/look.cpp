@@ -35,6 +35,15 @@ void InstallLook() {
                              {QStringLiteral("Z003"), QStringLiteral("URW Chancery L")});
 }
 
+QFont LayoutFace(const QString& family, int pixels, bool bold, bool italic) {
+  QFont font(family);
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  font.setItalic(italic);
+  if (family != QLatin1String("Monotype Corsiva")) font.setStyleStrategy(QFont::NoFontMerging);
+  return font;
+}
+
 void ApplyLook(QWidget* window, const QString& own_rules) {
   window->setStyleSheet(own_rules.isEmpty() ? WinterSheet() : WinterSheet() + u'\n' + own_rules);
 }

@@ -1,6 +1,7 @@
 // The program's fonts and skin.
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 class QWidget;
@@ -9,6 +10,12 @@ namespace marivond::platform {
 
 // Maps the Windows faces the windows name onto faces Linux has.
 void InstallLook();
+
+// A face of the layout tables at a size in pixels. The substitutes hold every
+// letter the windows show, so Qt is spared its search for fallback faces, a
+// large part of the start-up; Monotype Corsiva's substitute has no Cyrillic
+// letters and keeps the search.
+QFont LayoutFace(const QString& family, int pixels, bool bold = false, bool italic = false);
 
 // Gives a window the winter skin, followed by rules of its own. The skin is set
 // on each window rather than on the application: under an application-wide

@@ -20,11 +20,7 @@ TAboutBox* AboutBox = nullptr;
 
 namespace {
 
-QFont SansSerif(int pixels) {
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(pixels);
-  return font;
-}
+QFont SansSerif(int pixels) { return platform::LayoutFace(QStringLiteral("MS Sans Serif"), pixels); }
 
 }  // namespace
 

@@ -62,6 +62,7 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
   QFont memo_font(QStringLiteral("Lucida Console"));
   memo_font.setPointSize(kDesignPoints);
   memo_font.setWeight(QFont::Normal);
+  memo_font.setStyleStrategy(QFont::NoFontMerging);  // see platform::LayoutFace
   result->setFont(memo_font);
   // Ctrl with the wheel sizes the text wherever the mouse is over the memo,
   // its scroll bar included.
@@ -128,6 +129,7 @@ void TForm2::ApplySavedLook() {
   if (!face.isEmpty()) {
     QFont font = result->font();
     font.setFamily(face);
+    font.setStyleStrategy(QFont::PreferDefault);  // a face of the user's may lack letters
     result->setFont(font);
   }
   if (has_size && FromLittleEndian(size) > 0) SetFontSize(FromLittleEndian(size));

@@ -52,10 +52,7 @@ constexpr int kPairRows[14] = {24, 48, 72, 96, 120, 144, 168, 200, 224, 248, 272
 constexpr int kRightPlaces[4] = {120, 128, 136, 168};
 
 QFont SansSerif(int pixels, bool bold = false) {
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
+  return platform::LayoutFace(QStringLiteral("MS Sans Serif"), pixels, bold);
 }
 
 // The window's own rules on top of the winter skin.
@@ -174,7 +171,11 @@ TForm4::TForm4(QWidget* owner) : QWidget(owner) {
   QPalette ground = palette();
   ground.setColor(QPalette::Window, QColor(119, 171, 202));
   setPalette(ground);
+}
 
+// The controls are made at the first showing: the window exists from the
+// start, but a window the user may never open costs the start-up nothing.
+void TForm4::Build() {
   for (const char* picture : {"socio_pair", "socio_man", "socio_woman", "socio_sheet"})
     ImageList1 << QIcon(platform::LoadPng(QStringLiteral(":/socionics/%1.png").arg(QLatin1String(picture))));
 
@@ -383,6 +384,7 @@ void TForm4::Show() {
 void TForm4::setVisible(bool visible) {
   if (visible && !dressed_) {
     dressed_ = true;
+    Build();
     platform::ApplyLook(this, kOwnRules);
     ensurePolished();
     PlacePairs();
