@@ -1,7 +1,6 @@
 #include "app/forms.h"
 
 #include "app/main_window.h"
-#include "platform/look.h"
 #include "socionics/ui/socionics_window.h"
 #include "viewer/about_box.h"
 #include "viewer/report_viewer.h"
@@ -13,9 +12,6 @@ void CreateForms() {
   AboutBox = new TAboutBox();
   Form2 = new TForm2();
   Form4 = new TForm4();
-  for (QWidget* hidden : {static_cast<QWidget*>(AboutBox), static_cast<QWidget*>(Form2),
-                          static_cast<QWidget*>(Form4)})
-    platform::PolishWhenShown(hidden);
 }
 
 void FreeForms() {

@@ -1,6 +1,5 @@
 #include "platform/look.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QWidget>
@@ -46,12 +45,6 @@ QFont LayoutFace(const QString& family, int pixels, bool bold, bool italic) {
 
 void ApplyLook(QWidget* window, const QString& own_rules) {
   window->setStyleSheet(own_rules.isEmpty() ? WinterSheet() : WinterSheet() + u'\n' + own_rules);
-}
-
-void PolishWhenShown(QWidget* window) {
-  QCoreApplication::removePostedEvents(window, QEvent::PolishRequest);
-  for (QWidget* control : window->findChildren<QWidget*>())
-    QCoreApplication::removePostedEvents(control, QEvent::PolishRequest);
 }
 
 }  // namespace marivond::platform

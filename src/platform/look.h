@@ -22,9 +22,4 @@ QFont LayoutFace(const QString& family, int pixels, bool bold = false, bool ital
 // style sheet Qt stops passing a window's font on to its controls.
 void ApplyLook(QWidget* window, const QString& own_rules = {});
 
-// A window made at start-up but shown only later is dressed in its skin when
-// it is first shown, not at the first pass of the event loop (Qt asks every
-// new control to be dressed then, shown or not).
-void PolishWhenShown(QWidget* window);
-
 }  // namespace marivond::platform

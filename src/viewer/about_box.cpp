@@ -70,7 +70,11 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
                  Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(298, 271);
   setFont(SansSerif(11));
+}
 
+// The controls are made at the first showing, so that the start-up does not
+// pay for a box the user may never open.
+void TAboutBox::Build() {
   const ContactAddresses contacts = ReadContactAddresses();
   second_address_ = contacts.second;
 
@@ -134,6 +138,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
 void TAboutBox::setVisible(bool visible) {
   if (visible && !dressed_) {
     dressed_ = true;
+    Build();
     platform::ApplyLook(this, QStringLiteral("QDialog#AboutBox { background: rgb(119, 171, 202); }"
                                              "QLabel#sLabel5 { color: red; }"));
   }

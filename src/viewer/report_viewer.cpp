@@ -42,7 +42,15 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
   QPalette window_palette = palette();
   window_palette.setColor(QPalette::Window, QColor(242, 239, 223));
   setPalette(window_palette);
+  font_dialog_choice_.font = QFont(QStringLiteral("MS Sans Serif"));
+  font_dialog_choice_.font.setPointSize(8);
+  font_dialog_choice_.color = Qt::black;  // the window-text colour of the design
+}
 
+// The controls are made when first needed (a load or a showing), so that the
+// start-up does not pay for a window the user may never open.
+void TForm2::Build() {
+  if (result != nullptr) return;
   MainMenu1 = new QMenuBar(this);
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   N1 = MainMenu1->addMenu(QStringLiteral("Настройка"));
@@ -76,10 +84,6 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
   layout->setSpacing(0);
   layout->setMenuBar(MainMenu1);
   layout->addWidget(result);
-
-  font_dialog_choice_.font = QFont(QStringLiteral("MS Sans Serif"));
-  font_dialog_choice_.font.setPointSize(8);
-  font_dialog_choice_.color = Qt::black;  // the window-text colour of the design
 }
 
 // The skin goes on at the first showing, once every control is in place (see
@@ -87,12 +91,14 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
 void TForm2::setVisible(bool visible) {
   if (visible && !dressed_) {
     dressed_ = true;
+    Build();
     platform::ApplyLook(this);
   }
   QDialog::setVisible(visible);
 }
 
 void TForm2::LoadReport(const std::string& file_name) {
+  Build();
   result->setPlainText(platform::LoadReportText(file_name));
 }
 

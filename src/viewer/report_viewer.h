@@ -34,11 +34,12 @@ class TForm2 : public QDialog {
   // The memo's background as the store keeps it.
   platform::ColorValue Background() const { return background_; }
 
-  QPlainTextEdit* result;
-  QMenuBar* MainMenu1;
-  QMenu* N1;
-  QAction* N2;
-  QAction* N3;
+  // The controls, made at the first load or showing (see Build).
+  QPlainTextEdit* result = nullptr;
+  QMenuBar* MainMenu1 = nullptr;
+  QMenu* N1 = nullptr;
+  QAction* N2 = nullptr;
+  QAction* N3 = nullptr;
 
   void done(int code) override;
   void setVisible(bool visible) override;
@@ -49,6 +50,7 @@ class TForm2 : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void Build();
   void FormShow();
   void FormClose();
   void ApplySavedLook();
