@@ -1,13 +1,40 @@
 #include "platform/look.h"
 
+#include <initializer_list>
+
+#include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QProxyStyle>
 #include <QFont>
 #include <QWidget>
+
+#include "platform/widgets.h"
 
 static void InitResources() { Q_INIT_RESOURCE(marivond); }
 
 namespace marivond::platform {
 namespace {
+
+// The desktop's own style, but for the menu bar's overflow arrow, which every
+// menu bar asks for when it is made: read as PNG outright (see LoadPng), it
+// spares the start-up the loading of every image plug-in.
+class Style : public QProxyStyle {
+ public:
+  QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
+    if (which != SP_ToolBarHorizontalExtensionButton && which != SP_ToolBarVerticalExtensionButton)
+      return QProxyStyle::standardIcon(which, option, widget);
+    const bool horizontal = which == SP_ToolBarHorizontalExtensionButton;
+    const bool rtl = horizontal && (widget ? widget->isRightToLeft() : QGuiApplication::isRightToLeft());
+    const QString name = horizontal ? (rtl ? QStringLiteral("toolbar-ext-h-rtl-%1") : QStringLiteral("toolbar-ext-h-%1"))
+                                    : QStringLiteral("toolbar-ext-v-%1");
+    QIcon icon;
+    for (int size : horizontal ? std::initializer_list<int>{8, 16, 32} : std::initializer_list<int>{5, 10, 20})
+      icon.addPixmap(LoadPng(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1.png").arg(name.arg(size))));
+    return icon;
+  }
+};
 
 const QString& WinterSheet() {
   static const QString sheet = [] {
@@ -21,6 +48,7 @@ const QString& WinterSheet() {
 
 void InstallLook() {
   InitResources();
+  QApplication::setStyle(new Style);
   QFont::insertSubstitutions(QStringLiteral("Arial Narrow"),
                              {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Nimbus Sans Narrow")});
   QFont::insertSubstitutions(QStringLiteral("Courier New"),
