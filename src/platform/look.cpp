@@ -1,7 +1,5 @@
 #include "platform/look.h"
 
-#include <initializer_list>
-
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -29,8 +27,9 @@ class Style : public QProxyStyle {
     const bool rtl = horizontal && (widget ? widget->isRightToLeft() : QGuiApplication::isRightToLeft());
     const QString name = horizontal ? (rtl ? QStringLiteral("toolbar-ext-h-rtl-%1") : QStringLiteral("toolbar-ext-h-%1"))
                                     : QStringLiteral("toolbar-ext-v-%1");
+    static constexpr int kSizes[2][3] = {{5, 10, 20}, {8, 16, 32}};
     QIcon icon;
-    for (int size : horizontal ? std::initializer_list<int>{8, 16, 32} : std::initializer_list<int>{5, 10, 20})
+    for (int size : kSizes[horizontal])
       icon.addPixmap(LoadPng(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1.png").arg(name.arg(size))));
     return icon;
   }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -190,6 +192,21 @@ TEST_F(WindowLookTest, WindowSystemReceivesTheCaptionsExactly) {
   const std::unique_ptr<QMessageBox> notice = platform::MakeBox(boxes.back());
   notice->show();
   EXPECT_EQ(TitleBar(notice.get()), U("Информация!!!"));
+}
+
+// The style's own arrow for a menu bar too narrow for its menus, which the
+// program reads itself.
+TEST_F(WindowLookTest, MenuBarOverflowArrowsAreWhole) {
+  const std::pair<QStyle::StandardPixmap, QList<QSize>> arrows[] = {
+      {QStyle::SP_ToolBarHorizontalExtensionButton, {QSize(8, 5), QSize(16, 10), QSize(32, 20)}},
+      {QStyle::SP_ToolBarVerticalExtensionButton, {QSize(5, 8), QSize(10, 16), QSize(20, 32)}},
+  };
+  for (const auto& [which, sizes] : arrows) {
+    const QIcon icon = QApplication::style()->standardIcon(which, nullptr, form->MainMenu1);
+    QList<QSize> available = icon.availableSizes();
+    std::sort(available.begin(), available.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    EXPECT_EQ(available, sizes) << which;
+  }
 }
 
 // The width a caption needs within its control.
