@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -39,6 +40,7 @@ FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
   fonts_ = new QFontDialog(initial.font, this);
   fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
   fonts_->setWindowFlags(Qt::Widget);
+  fonts_->setSizeGripEnabled(false);
   fonts_->setCurrentFont(initial.font);
 
   auto* color_label = new QLabel(QStringLiteral("Цвет:"), this);
@@ -69,8 +71,13 @@ FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
 
 FontChoice FontColorDialog::Choice() const { return {fonts_->currentFont(), color_}; }
 
-// The button is painted in the chosen colour.
+// The button, and the dialog's sample text, are painted in the chosen colour.
 void FontColorDialog::ShowColor() {
+  if (auto* sample = fonts_->findChild<QLineEdit*>(QStringLiteral("qt_fontDialog_sampleEdit"))) {
+    QPalette colors = sample->palette();
+    colors.setColor(QPalette::Text, color_);
+    sample->setPalette(colors);
+  }
   color_button_->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid #404040; min-height: 20px; }")
                                    .arg(color_.name()));
   color_button_->setToolTip(color_.name());
