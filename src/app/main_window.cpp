@@ -58,7 +58,6 @@ QFont DesktopFont() {
   return font;
 }
 
-
 QLabel* Panel(QWidget* parent, const char* name, const QString& caption, QRect place, const QFont& font) {
   auto* panel = new QLabel(caption, parent);
   panel->setObjectName(QString::fromLatin1(name));
@@ -181,6 +180,7 @@ TForm111::TForm111(QWidget* owner) : QMainWindow(owner) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(Narrow(16, true));
+
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
   client->setFixedSize(872, 369);
