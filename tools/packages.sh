@@ -1,5 +1,9 @@
 # Installs the Debian packages the build needs when any is missing (run as root).
-marivond_packages="g++ cmake ninja-build python3 libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core fonts-urw-base35 xvfb xauth"
+# The fonts are the Linux faces the windows resolve to: Liberation Sans Narrow,
+# Sans and Mono (Arial Narrow, MS Sans Serif, Courier New), DejaVu Sans Mono
+# (Lucida Console) and URW Z003 (Monotype Corsiva); "time" and the X server
+# serve bench/startup.py.
+marivond_packages="g++ cmake ninja-build python3 libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core fonts-urw-base35 xvfb xauth time"
 
 marivond_install_packages() {
   local missing=""

@@ -5,8 +5,7 @@
 #include <memory>
 
 #include "app/forms.h"
-#include "app/main_window.h"
-#include "platform/look.h"
+#include "app/startup.h"
 #include "platform/platform.h"
 
 namespace {
@@ -30,10 +29,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<Application> app;
   try {
     app = std::make_unique<Application>(argc, argv);
-    marivond::platform::SetApplicationTitle(QStringLiteral("Marivond v 2.0"));
-    marivond::platform::InstallLook();
-    marivond::CreateForms();
-    marivond::Form111->show();
+    marivond::StartUp();
     app->exec();
   } catch (const marivond::platform::SilentAbort&) {
   } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringListModel>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QWindow>
@@ -26,6 +28,7 @@
 #include "books/dream_book.h"
 #include "books/name_book.h"
 #include "content_tables.h"
+#include "platform/look.h"
 #include "platform/platform.h"
 #include "platform/widgets.h"
 #include "platform/text.h"
@@ -39,15 +42,21 @@ TForm111* Form111 = nullptr;
 namespace {
 
 QFont Face(const QString& family, int pixels, bool bold, bool italic = false) {
-  QFont font(family);
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  font.setItalic(italic);
-  return font;
+  return platform::LayoutFace(family, pixels, bold, italic);
 }
 
 QFont Narrow(int pixels, bool bold) { return Face(QStringLiteral("Arial Narrow"), pixels, bold); }
 
+// The desktop's own font, set outright so that the window's font is not
+// handed down to the menu.
+QFont DesktopFont() {
+  const QFont desktop = QApplication::font();
+  QFont font(desktop.family());
+  font.setPointSizeF(desktop.pointSizeF());
+  font.setWeight(desktop.weight());
+  font.setItalic(desktop.italic());
+  return font;
+}
 
 QLabel* Panel(QWidget* parent, const char* name, const QString& caption, QRect place, const QFont& font) {
   auto* panel = new QLabel(caption, parent);
@@ -115,15 +124,30 @@ QStringList Items(const std::vector<std::string_view>& keys) {
   return items;
 }
 
+// The keys of a book as one list of strings, every item 20 pixels high. A
+// plain string list keeps the 1,450 keys of the two books light: an item of
+// the combo box's own model carries a map of roles of its own.
+class BookListModel : public QStringListModel {
+ public:
+  using QStringListModel::QStringListModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role == Qt::SizeHintRole) return QSize(0, 20);
+    return QStringListModel::data(index, role);
+  }
+};
+
 // A book's list: typed into, never growing, holding the book's keys.
 QComboBox* BookList(QWidget* parent, const char* name, QRect place, const QStringList& items) {
   auto* list = new QComboBox(parent);
   list->setObjectName(QString::fromLatin1(name));
   list->setGeometry(place);
+  // The list has its place; measuring every key for a size it never takes
+  // would cost the start-up dearly.
+  list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   list->setEditable(true);
   list->setInsertPolicy(QComboBox::NoInsert);
-  list->addItems(items);
-  for (int i = 0; i < list->count(); ++i) list->setItemData(i, QSize(0, 20), Qt::SizeHintRole);
+  list->setModel(new BookListModel(items, list));
   // Keys compare with their case, so completion must not change it.
   if (QCompleter* completer = list->completer()) completer->setCaseSensitivity(Qt::CaseSensitive);
   list->setCurrentIndex(-1);
@@ -181,7 +205,12 @@ TForm111::TForm111(QWidget* owner) : QMainWindow(owner) {
   for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, sEdit1, sEdit2, sEdit3, sEdit4, sEdit5,
                            sEdit6, sEdit7, sEdit8, sEdit9})
     field->installEventFilter(this);
+  client->installEventFilter(this);
 
+  // The skin goes on last, once every control is in place: set earlier, Qt
+  // would stop handing the window's font down to the controls made after it.
+  platform::ApplyLook(this, QStringLiteral("QCheckBox { color: rgb(242, 121, 0); }"
+                                           "QLabel#sLabel1 { color: rgb(72, 0, 0); background: transparent; }"));
   FormCreate();
 }
 
@@ -189,7 +218,7 @@ void TForm111::BuildLeftColumn(QWidget* client) {
   Image1 = new QLabel(client);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(0, 0, 417, 25);
-  Image1->setPixmap(QPixmap(QStringLiteral(":/marivond/banner.png")));
+  Image1->setPixmap(platform::LoadPng(QStringLiteral(":/marivond/banner.png")));
 
   const QFont heading = Narrow(13, true);
   sPanel1 = Panel(client, "sPanel1", QStringLiteral("Год рождения"), QRect(0, 24, 137, 41), heading);
@@ -209,13 +238,11 @@ void TForm111::BuildLeftColumn(QWidget* client) {
   Edit7 = Edit(client, "Edit7", QRect(0, 152, 417, 24), field);
 
   const QFont corsiva = Face(QStringLiteral("Monotype Corsiva"), 16, true, true);
-  const QString orange = QStringLiteral("QCheckBox { color: rgb(242, 121, 0); }");
   auto box = [&](const char* name, const QString& caption, QRect place) {
     auto* check = new QCheckBox(caption, client);
     check->setObjectName(QString::fromLatin1(name));
     check->setGeometry(place);
     check->setFont(corsiva);
-    check->setStyleSheet(orange);
     return check;
   };
   sCheckBox1 = box("sCheckBox1", QStringLiteral("Китайский гороскоп"), QRect(0, 176, 265, 24));
@@ -258,7 +285,6 @@ void TForm111::BuildMiddleColumn(QWidget* client) {
   sLabel1->setWordWrap(true);
   sLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   sLabel1->setFont(Face(QStringLiteral("Courier New"), 13, true, true));
-  sLabel1->setStyleSheet(QStringLiteral("QLabel { color: rgb(72, 0, 0); background: transparent; }"));
 
   connect(sButton3, &QPushButton::clicked, this, [this] { platform::Guard([this] { sButton3Click(); }); });
   connect(sButton4, &QPushButton::clicked, this, [this] { platform::Guard([this] { sButton4Click(); }); });
@@ -298,12 +324,11 @@ void TForm111::BuildRightColumn(QWidget* client) {
 }
 
 void TForm111::BuildMenu() {
-  ImageList1 = {QIcon(QStringLiteral(":/marivond/menu_about.png")), QIcon(QStringLiteral(":/marivond/menu_help.png")),
-                QIcon(QStringLiteral(":/marivond/menu_licence.png")),
-                QIcon(QStringLiteral(":/marivond/menu_socionics.png"))};
+  for (const char* picture : {"menu_about", "menu_help", "menu_licence", "menu_socionics"})
+    ImageList1 << QIcon(platform::LoadPng(QStringLiteral(":/marivond/%1.png").arg(QLatin1String(picture))));
   MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  MainMenu1->setFont(QFont());
+  MainMenu1->setFont(DesktopFont());
   N1 = MainMenu1->addMenu(QStringLiteral("File"));
   N3 = N1->addAction(ImageList1[2], QStringLiteral("Лицензия."));
   N2 = MainMenu1->addMenu(QStringLiteral("Тесты"));
@@ -312,7 +337,7 @@ void TForm111::BuildMenu() {
   Marivond1 = about1->addAction(ImageList1[0], QStringLiteral("Об Marivond....."));
   Help1 = about1->addAction(ImageList1[1], QStringLiteral("Help "));
   Help1->setShortcut(QKeySequence(Qt::Key_F1));
-  for (QMenu* menu : {N1, N2, about1}) menu->setFont(QFont());
+  for (QMenu* menu : {N1, N2, about1}) menu->setFont(DesktopFont());
 
   connect(N3, &QAction::triggered, this, [this] { platform::Guard([this] { N3Click(); }); });
   connect(N4, &QAction::triggered, this, [this] { platform::Guard([this] { N4Click(); }); });
@@ -359,7 +384,8 @@ void TForm111::showEvent(QShowEvent* event) {
   }
 }
 
-// The birth-year field takes the focus whenever the window comes into view.
+// The birth-year field takes the focus whenever the window comes into view,
+// and at the repaint after a modal window over it has closed.
 void TForm111::FormPaint() { Edit1->setFocus(); }
 
 bool TForm111::eventFilter(QObject* watched, QEvent* event) {
@@ -367,6 +393,20 @@ bool TForm111::eventFilter(QObject* watched, QEvent* event) {
     const bool exposed = windowHandle()->isExposed();
     if (exposed && !exposed_) FormPaint();
     exposed_ = exposed;
+    return false;
+  }
+  // A modal window has closed over this one: the repaint that follows gives
+  // the focus back to Edit1. Other repaints (typing, a caret) leave it alone.
+  if (watched == windowHandle() && event->type() == QEvent::WindowUnblocked) {
+    refocus_on_paint_ = true;
+    centralWidget()->update();
+    return false;
+  }
+  if (watched == centralWidget() && event->type() == QEvent::Paint) {
+    if (refocus_on_paint_) {
+      refocus_on_paint_ = false;
+      FormPaint();
+    }
     return false;
   }
   auto* field = qobject_cast<QLineEdit*>(watched);

@@ -122,6 +122,7 @@ class TForm111 : public QMainWindow {
   void SetStatusColor(const QColor& color);
 
   bool exposed_ = false;
+  bool refocus_on_paint_ = false;
 };
 
 extern TForm111* Form111;

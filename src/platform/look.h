@@ -1,10 +1,25 @@
 // The program's fonts and skin.
 #pragma once
 
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
 namespace marivond::platform {
 
-// Maps the Windows faces the windows name onto faces Linux has, and applies
-// the winter style sheet to the whole application.
+// Maps the Windows faces the windows name onto faces Linux has.
 void InstallLook();
+
+// A face of the layout tables at a size in pixels. The substitutes hold every
+// letter the windows show, so Qt is spared its search for fallback faces, a
+// large part of the start-up; Monotype Corsiva's substitute has no Cyrillic
+// letters and keeps the search.
+QFont LayoutFace(const QString& family, int pixels, bool bold = false, bool italic = false);
+
+// Gives a window the winter skin, followed by rules of its own. The skin is set
+// on each window rather than on the application: under an application-wide
+// style sheet Qt stops passing a window's font on to its controls.
+void ApplyLook(QWidget* window, const QString& own_rules = {});
 
 }  // namespace marivond::platform

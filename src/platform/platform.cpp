@@ -1,13 +1,14 @@
 #include "platform/platform.h"
 
+#include "platform/look.h"
 #include "platform/text.h"
+#include "platform/widgets.h"
 #include "reckoning/numbers.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QFontDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QThread>
@@ -36,23 +37,27 @@ void RunBox(const BoxRequest& request) {
     CurrentHooks().box(request);
     return;
   }
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  if (request.kind == BoxKind::Error) icon = QMessageBox::Critical;
-  if (request.kind == BoxKind::Information) icon = QMessageBox::Information;
-  QMessageBox box(icon, request.caption, request.text, QMessageBox::Ok, request.owner);
-  box.exec();
+  MakeBox(request)->exec();
 }
 
 QWidget* ActiveOwner() { return QApplication::activeWindow(); }
 
 }  // namespace
 
+std::unique_ptr<QMessageBox> MakeBox(const BoxRequest& request) {
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  if (request.kind == BoxKind::Error) icon = QMessageBox::Critical;
+  if (request.kind == BoxKind::Information) icon = QMessageBox::Information;
+  auto box = std::make_unique<QMessageBox>(icon, request.caption, request.text, QMessageBox::Ok, request.owner);
+  ApplyLook(box.get());
+  return box;
+}
+
 void Abort() { throw SilentAbort(); }
 
-void SetApplicationTitle(const QString& title) {
-  Title() = title;
-  QGuiApplication::setApplicationDisplayName(title);
-}
+// Kept for the boxes only: as the application's display name, Qt's X11
+// backend would append it to every window's title.
+void SetApplicationTitle(const QString& title) { Title() = title; }
 
 QString ApplicationTitle() { return Title(); }
 
@@ -81,12 +86,11 @@ int ExecModal(QDialog& dialog) {
   return dialog.result();
 }
 
-std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial) {
+std::optional<FontChoice> ChooseFont(QWidget* parent, const FontChoice& initial) {
   if (CurrentHooks().choose_font) return CurrentHooks().choose_font(initial);
-  bool ok = false;
-  const QFont font = QFontDialog::getFont(&ok, initial, parent);
-  if (!ok) return std::nullopt;
-  return font;
+  FontColorDialog dialog(initial, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Choice();
 }
 
 std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,7 @@
 #include "reckoning/clock.h"
 
 class QDialog;
+class QMessageBox;
 class QWidget;
 
 namespace marivond::platform {
@@ -63,6 +65,12 @@ QString ApplicationTitle();
 
 enum class BoxKind { Message, Error, Information };
 
+// What the font step chooses: face, size and style, and the colour of the text.
+struct FontChoice {
+  QFont font;
+  QColor color;
+};
+
 struct BoxRequest {
   BoxKind kind;
   QString caption;
@@ -79,11 +87,14 @@ struct Hooks {
   std::function<void(int milliseconds)> pause;
   std::function<bool()> ctrl_down;
   std::function<bool(const QUrl&)> shell_open;
-  std::function<std::optional<QFont>(const QFont& initial)> choose_font;
+  std::function<std::optional<FontChoice>(const FontChoice& initial)> choose_font;
   std::function<std::optional<QColor>(const QColor& initial)> choose_color;
 };
 
 void SetHooks(Hooks hooks);
+
+// The box a request stands for, built but not shown.
+std::unique_ptr<QMessageBox> MakeBox(const BoxRequest& request);
 
 // A modal box with an OK button, captioned with the application title.
 void ShowMessage(const QString& text);
@@ -95,8 +106,9 @@ void ShowInformation(QWidget* owner, const QString& text, const QString& caption
 // Shows `dialog` modally and returns its result when it has closed.
 int ExecModal(QDialog& dialog);
 
-// The font and colour dialogs; nothing when the user cancels.
-std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial);
+// The font dialog (with a colour for the text) and the colour dialog; nothing
+// when the user cancels.
+std::optional<FontChoice> ChooseFont(QWidget* parent, const FontChoice& initial);
 std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial);
 
 // Text to a signed 32-bit whole number: optional leading blanks, an optional

@@ -2,10 +2,17 @@
 // the load of a report file into a text pane.
 #pragma once
 
+#include <QColor>
+#include <QDialog>
+#include <QPixmap>
 #include <QPushButton>
 #include <QString>
 
 #include <string>
+
+#include "platform/platform.h"
+
+class QFontDialog;
 
 namespace marivond::platform {
 
@@ -21,6 +28,27 @@ class WrapButton : public QPushButton {
  private:
   int margin_;
 };
+
+// Qt's font dialog with a colour for the text beside it, as the Windows font
+// dialog has.
+class FontColorDialog : public QDialog {
+ public:
+  FontColorDialog(const FontChoice& initial, QWidget* parent);
+
+  FontChoice Choice() const;
+
+ private:
+  void ShowColor();
+
+  QFontDialog* fonts_;
+  QPushButton* color_button_;
+  QColor color_;
+};
+
+// One of the program's own PNG pictures. Read as PNG outright: a picture
+// whose format is guessed, or an icon made from a file name, makes Qt load and
+// ask every image and icon plug-in first, a good part of the start-up.
+QPixmap LoadPng(const QString& path);
 
 // The text of a work file for a text pane: cp1251 bytes, CR LF, LF and CR all
 // ending a line, the last line end opening no new line. Raises FileOpenError

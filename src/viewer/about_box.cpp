@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "app/main_window.h"
+#include "platform/look.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
 
@@ -19,11 +20,7 @@ TAboutBox* AboutBox = nullptr;
 
 namespace {
 
-QFont SansSerif(int pixels) {
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(pixels);
-  return font;
-}
+QFont SansSerif(int pixels) { return platform::LayoutFace(QStringLiteral("MS Sans Serif"), pixels); }
 
 }  // namespace
 
@@ -72,9 +69,12 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                  Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(298, 271);
-  setStyleSheet(QStringLiteral("QDialog#AboutBox { background: rgb(119, 171, 202); }"));
   setFont(SansSerif(11));
+}
 
+// The controls are made at the first showing, so that the start-up does not
+// pay for a box the user may never open.
+void TAboutBox::Build() {
   const ContactAddresses contacts = ReadContactAddresses();
   second_address_ = contacts.second;
 
@@ -99,7 +99,6 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
 
   sLabel5 = new ClickLabel(QStringLiteral("Лицензии !!!"), sGroupBox1);
   sLabel5->setObjectName(QStringLiteral("sLabel5"));
-  sLabel5->setStyleSheet(QStringLiteral("color: red;"));
   sLabel5->setCursor(Qt::PointingHandCursor);
   sLabel5->move(128, 96);
 
@@ -132,6 +131,18 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
   connect(sWebLabel1, &ClickLabel::clicked, this, [this] { platform::Guard([this] { sWebLabel1Click(); }); });
   connect(sLabel7, &ClickLabel::clicked, this, [this] { platform::Guard([this] { sLabel7Click(); }); });
   connect(sButton1, &QPushButton::clicked, this, [this] { platform::Guard([this] { sButton1Click(); }); });
+}
+
+// The skin goes on when the box is first shown, once every control is in
+// place (see TForm111); a box that is never opened costs the start-up nothing.
+void TAboutBox::setVisible(bool visible) {
+  if (visible && !dressed_) {
+    dressed_ = true;
+    Build();
+    platform::ApplyLook(this, QStringLiteral("QDialog#AboutBox { background: rgb(119, 171, 202); }"
+                                             "QLabel#sLabel5 { color: red; }"));
+  }
+  QDialog::setVisible(visible);
 }
 
 int TAboutBox::ShowModal() { return platform::ExecModal(*this); }

@@ -57,14 +57,17 @@ class TAboutBox : public QDialog {
  public:
   explicit TAboutBox(QWidget* owner = nullptr);
 
-  QGroupBox* sGroupBox1;
-  QLabel *sLabel1, *sLabel2, *sLabel3, *sLabel4, *sLabel6;
-  ClickLabel *sLabel5, *sLabel7;
-  WebLabel* sWebLabel1;
-  QPushButton* sButton1;
+  // The controls, made when the box is first shown (see Build).
+  QGroupBox* sGroupBox1 = nullptr;
+  QLabel *sLabel1 = nullptr, *sLabel2 = nullptr, *sLabel3 = nullptr, *sLabel4 = nullptr, *sLabel6 = nullptr;
+  ClickLabel *sLabel5 = nullptr, *sLabel7 = nullptr;
+  WebLabel* sWebLabel1 = nullptr;
+  QPushButton* sButton1 = nullptr;
 
   // Shows the box modally, centred on the main window.
   int ShowModal();
+
+  void setVisible(bool visible) override;
 
   void sLabel5Click();
   void sWebLabel1Click();
@@ -75,7 +78,10 @@ class TAboutBox : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void Build();
+
   QString second_address_;
+  bool dressed_ = false;
 };
 
 extern TAboutBox* AboutBox;

@@ -6,12 +6,14 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QtEndian>
 
 #include <cmath>
 
+#include "platform/look.h"
 #include "platform/platform.h"
 #include "platform/widgets.h"
 #include "platform/settings_store.h"
@@ -40,7 +42,15 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
   QPalette window_palette = palette();
   window_palette.setColor(QPalette::Window, QColor(242, 239, 223));
   setPalette(window_palette);
+  font_dialog_choice_.font = QFont(QStringLiteral("MS Sans Serif"));
+  font_dialog_choice_.font.setPointSize(8);
+  font_dialog_choice_.color = Qt::black;  // the window-text colour of the design
+}
 
+// The controls are made when first needed (a load or a showing), so that the
+// start-up does not pay for a window the user may never open.
+void TForm2::Build() {
+  if (result != nullptr) return;
   MainMenu1 = new QMenuBar(this);
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   N1 = MainMenu1->addMenu(QStringLiteral("Настройка"));
@@ -60,9 +70,13 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
   QFont memo_font(QStringLiteral("Lucida Console"));
   memo_font.setPointSize(kDesignPoints);
   memo_font.setWeight(QFont::Normal);
+  memo_font.setStyleStrategy(QFont::NoFontMerging);  // see platform::LayoutFace
   result->setFont(memo_font);
+  // Ctrl with the wheel sizes the text wherever the mouse is over the memo,
+  // its scroll bar included.
   result->installEventFilter(this);
   result->viewport()->installEventFilter(this);
+  result->verticalScrollBar()->installEventFilter(this);
   SetBackground(platform::kInfoBackground);
 
   auto* layout = new QVBoxLayout(this);
@@ -70,12 +84,21 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
   layout->setSpacing(0);
   layout->setMenuBar(MainMenu1);
   layout->addWidget(result);
+}
 
-  font_dialog_choice_ = QFont(QStringLiteral("MS Sans Serif"));
-  font_dialog_choice_.setPointSize(8);
+// The skin goes on at the first showing, once every control is in place (see
+// TForm111), so that the start-up does not pay for it.
+void TForm2::setVisible(bool visible) {
+  if (visible && !dressed_) {
+    dressed_ = true;
+    Build();
+    platform::ApplyLook(this);
+  }
+  QDialog::setVisible(visible);
 }
 
 void TForm2::LoadReport(const std::string& file_name) {
+  Build();
   result->setPlainText(platform::LoadReportText(file_name));
 }
 
@@ -112,6 +135,7 @@ void TForm2::ApplySavedLook() {
   if (!face.isEmpty()) {
     QFont font = result->font();
     font.setFamily(face);
+    font.setStyleStrategy(QFont::PreferDefault);  // a face of the user's may lack letters
     result->setFont(font);
   }
   if (has_size && FromLittleEndian(size) > 0) SetFontSize(FromLittleEndian(size));
@@ -194,9 +218,11 @@ void TForm2::SetFontSize(int points) {
 }
 
 void TForm2::N2Click() {
-  if (const auto font = platform::ChooseFont(this, font_dialog_choice_)) {
-    font_dialog_choice_ = *font;
-    result->setFont(*font);
+  if (const auto choice = platform::ChooseFont(this, font_dialog_choice_)) {
+    font_dialog_choice_ = *choice;
+    result->setFont(choice->font);
+    text_color_ = choice->color;
+    ApplyMemoColors();
   }
 }
 
@@ -209,8 +235,13 @@ void TForm2::N3Click() {
 
 void TForm2::SetBackground(platform::ColorValue value) {
   background_ = value;
-  result->setStyleSheet(
-      QStringLiteral("QPlainTextEdit#result { background-color: %1; }").arg(platform::ToQColor(value).name()));
+  ApplyMemoColors();
+}
+
+void TForm2::ApplyMemoColors() {
+  QString rule = QStringLiteral("QPlainTextEdit#result { background-color: %1;").arg(platform::ToQColor(background_).name());
+  if (text_color_) rule += QStringLiteral(" color: %1;").arg(text_color_->name());
+  result->setStyleSheet(rule + u'}');
 }
 
 void ShowReport(const std::string& file_name, const QString& caption, ReportOrder order) {

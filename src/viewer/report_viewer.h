@@ -5,9 +5,11 @@
 #include <QFont>
 #include <QColor>
 
+#include <optional>
 #include <string>
 
 #include "platform/colors.h"
+#include "platform/platform.h"
 
 class QAction;
 class QMenu;
@@ -32,13 +34,15 @@ class TForm2 : public QDialog {
   // The memo's background as the store keeps it.
   platform::ColorValue Background() const { return background_; }
 
-  QPlainTextEdit* result;
-  QMenuBar* MainMenu1;
-  QMenu* N1;
-  QAction* N2;
-  QAction* N3;
+  // The controls, made at the first load or showing (see Build).
+  QPlainTextEdit* result = nullptr;
+  QMenuBar* MainMenu1 = nullptr;
+  QMenu* N1 = nullptr;
+  QAction* N2 = nullptr;
+  QAction* N3 = nullptr;
 
   void done(int code) override;
+  void setVisible(bool visible) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -46,6 +50,7 @@ class TForm2 : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void Build();
   void FormShow();
   void FormClose();
   void ApplySavedLook();
@@ -59,8 +64,12 @@ class TForm2 : public QDialog {
   void SetFontSize(int points);
 
   platform::ColorValue background_ = platform::kInfoBackground;
-  QFont font_dialog_choice_;
+  void ApplyMemoColors();
+
+  platform::FontChoice font_dialog_choice_;
   QColor color_dialog_choice_ = Qt::black;
+  std::optional<QColor> text_color_;  // the font step's colour, for the run only
+  bool dressed_ = false;
 };
 
 extern TForm2* Form2;

@@ -133,6 +133,28 @@ TEST_F(MainWindowTest, StatusLineAndCellsRefuseTypedCharacters) {
   }
 }
 
+TEST_F(MainWindowTest, BirthYearFieldTakesTheFocusBackAfterAModalWindowCloses) {
+  SetDates("1980", "3", "15", "2026", "12", "13");
+  const std::function<void()> requests[] = {
+      [this] { form->sButton1->click(); },        // the horoscope in the viewer
+      [this] { form->Marivond1->trigger(); },     // the about box
+  };
+  for (const auto& request : requests) {
+    form->sButton1->setFocus();  // as a mouse click on the button leaves it
+    request();
+    QApplication::processEvents();  // the repaint once the modal window has gone
+    EXPECT_EQ(form->focusWidget(), form->Edit1);
+  }
+  EXPECT_EQ(shown, 2);
+
+  // Repaints while the user types in another field leave the focus there.
+  form->Edit3->setFocus();
+  TypeDigits(form->Edit3, "15");
+  form->repaint();
+  QApplication::processEvents();
+  EXPECT_EQ(form->focusWidget(), form->Edit3);
+}
+
 TEST_F(MainWindowTest, ClosingHidesPausesThenDeletesTheWorkFiles) {
   const char* work[] = {"best.txt", "bad.txt", "result.txt", "son.txt", "name.txt",
                         "help.htm", "Лицензия.htm", "pif.txt", "socio.txt"};

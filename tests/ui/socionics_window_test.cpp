@@ -342,6 +342,7 @@ TEST_F(SocionicsWindowTest, LinkOpensTheReferencePageFromTheSetting) {
     contacts.setValue("socionics", "https://socionics.example.org/types");
   }
   TForm4 other;
+  other.Show();
   EXPECT_EQ(other.sLabel6->text(), U("По Мотивам https://socionics.example.org/types"));
   QTest::mouseClick(other.sLabel6, Qt::LeftButton);
   ASSERT_EQ(opened.size(), 2u);

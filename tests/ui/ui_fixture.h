@@ -47,7 +47,7 @@ class UiTest : public InScratchDir {
       opened.push_back(target);
       return true;
     };
-    hooks.choose_font = [this](const QFont& initial) { return on_font(initial); };
+    hooks.choose_font = [this](const platform::FontChoice& initial) { return on_font(initial); };
     hooks.choose_color = [this](const QColor& initial) { return on_color(initial); };
     platform::SetHooks(hooks);
     CreateForms();
@@ -103,7 +103,8 @@ class UiTest : public InScratchDir {
   std::vector<platform::BoxRequest> boxes;
   std::function<void(QDialog&)> on_modal;
   std::function<void()> on_pause;
-  std::function<std::optional<QFont>(const QFont&)> on_font = [](const QFont&) { return std::nullopt; };
+  std::function<std::optional<platform::FontChoice>(const platform::FontChoice&)> on_font =
+      [](const platform::FontChoice&) { return std::nullopt; };
   std::function<std::optional<QColor>(const QColor&)> on_color = [](const QColor&) { return std::nullopt; };
   int shown = 0;
   int beeps = 0;
@@ -113,3 +114,6 @@ class UiTest : public InScratchDir {
 };
 
 }  // namespace marivond::testing
+
+// Readable QString values in the tests' failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

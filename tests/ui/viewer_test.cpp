@@ -169,6 +169,32 @@ TEST_F(ViewerTest, CtrlWheelSizesTheFontWithinItsBound) {
   EXPECT_EQ(Stored("size"), QByteArray::fromHex("02000000"));
 }
 
+TEST_F(ViewerTest, CtrlWheelOverTheScrollBarSizesAndNeverScrolls) {
+  std::vector<int> sizes, positions;
+  Show([&](QDialog&) {
+    Form2->result->setPlainText(QString(U("строка\n")).repeated(400));
+    QScrollBar* bar = Form2->result->verticalScrollBar();
+    auto wheel = [&](int delta) {
+      const QPointF at(bar->width() / 2.0, bar->height() / 2.0);
+      QWheelEvent event(at, bar->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                        ctrl ? Qt::ControlModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(bar, &event);
+      sizes.push_back(Points());
+      positions.push_back(bar->value());
+    };
+    ctrl = true;
+    wheel(-120);
+    wheel(120);
+    wheel(120);
+    ctrl = false;
+    wheel(-120);
+  });
+  EXPECT_EQ(sizes, (std::vector<int>{17, 18, 19, 19}));
+  EXPECT_EQ(positions[0], 0);
+  EXPECT_EQ(positions[2], 0);
+  EXPECT_GT(positions[3], 0);  // without Ctrl the bar scrolls
+}
+
 TEST_F(ViewerTest, EscClosesAndEveryCloseDeletesTheReports) {
   for (const char* name : {"best.txt", "bad.txt", "result.txt", "pif.txt", "name.txt", "son.txt"})
     WriteFile(dir_ / name, "x");
@@ -196,14 +222,15 @@ TEST_F(ViewerTest, FailedSaveIsReportedAndTheViewerStillCloses) {
 }
 
 TEST_F(ViewerTest, DialogsStartFromTheirOwnLastChoice) {
-  std::vector<QFont> font_starts;
+  std::vector<platform::FontChoice> font_starts;
   std::vector<QColor> color_starts;
   QFont picked(U("Liberation Serif"));
   picked.setPointSize(20);
   picked.setBold(true);
-  on_font = [&](const QFont& initial) -> std::optional<QFont> {
+  on_font = [&](const platform::FontChoice& initial) -> std::optional<platform::FontChoice> {
     font_starts.push_back(initial);
-    return font_starts.size() == 1 ? std::optional<QFont>(picked) : std::nullopt;
+    if (font_starts.size() > 1) return std::nullopt;
+    return platform::FontChoice{picked, QColor(0, 128, 0)};
   };
   on_color = [&](const QColor& initial) -> std::optional<QColor> {
     color_starts.push_back(initial);
@@ -217,14 +244,50 @@ TEST_F(ViewerTest, DialogsStartFromTheirOwnLastChoice) {
     Form2->N3->trigger();
   });
   ASSERT_EQ(font_starts.size(), 2u);
-  EXPECT_EQ(font_starts[0].family(), U("MS Sans Serif"));
-  EXPECT_EQ(font_starts[0].pointSize(), 8);
-  EXPECT_EQ(font_starts[1], picked);
+  EXPECT_EQ(font_starts[0].font.family(), U("MS Sans Serif"));
+  EXPECT_EQ(font_starts[0].font.pointSize(), 8);
+  EXPECT_EQ(font_starts[0].color, QColor(Qt::black));
+  EXPECT_EQ(font_starts[1].font, picked);
+  EXPECT_EQ(font_starts[1].color, QColor(0, 128, 0));
   ASSERT_EQ(color_starts.size(), 2u);
   EXPECT_EQ(color_starts[0], QColor(Qt::black));
   EXPECT_EQ(color_starts[1], QColor(10, 20, 30));
   EXPECT_EQ(Form2->Background(), 0x1E140Au);
   EXPECT_EQ(Stored("color"), QByteArray::fromHex("0a141e00"));
+}
+
+TEST_F(ViewerTest, FontStepColoursTheTextForTheRunOnly) {
+  QFont picked(U("Liberation Sans"));
+  picked.setPointSize(28);
+  picked.setBold(true);
+  const QColor red(200, 0, 0);
+  on_font = [&](const platform::FontChoice&) -> std::optional<platform::FontChoice> {
+    return platform::FontChoice{picked, red};
+  };
+  // Whether the text is drawn in the colour: the inside of a heavy letter.
+  auto drawn_in = [](const QColor& color) {
+    const QImage image = Form2->result->viewport()->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixelColor(x, y) == color) return true;
+    return false;
+  };
+  WriteFile(dir_ / "report.txt", Cp("ЖЖЖ"));
+  bool red_text = false, red_again = false;
+  Show([&](QDialog&) {
+    Form2->N2->trigger();
+    red_text = drawn_in(red);
+  });
+  EXPECT_TRUE(red_text);
+  EXPECT_EQ(Form2->result->font().family(), U("Liberation Sans"));
+  EXPECT_TRUE(Form2->result->font().bold());
+
+  // The next showing of the run keeps it; the store keeps only face, size and background.
+  Show([&](QDialog&) { red_again = drawn_in(red); });
+  EXPECT_TRUE(red_again);
+  EXPECT_EQ(Stored("color"), QByteArray::fromHex("18000080"));
+  platform::SettingStore store;
+  EXPECT_EQ(store.ReadString("font"), U("Liberation Sans"));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "platform/look.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
 #include "platform/widgets.h"
@@ -51,11 +52,26 @@ constexpr int kPairRows[14] = {24, 48, 72, 96, 120, 144, 168, 200, 224, 248, 272
 constexpr int kRightPlaces[4] = {120, 128, 136, 168};
 
 QFont SansSerif(int pixels, bool bold = false) {
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
+  return platform::LayoutFace(QStringLiteral("MS Sans Serif"), pixels, bold);
 }
+
+// The window's own rules on top of the winter skin.
+const QString kOwnRules = QStringLiteral(
+      "QGroupBox { border: none; margin: 0; padding: 0; background: transparent; }"
+      "QRadioButton { color: rgb(0, 255, 128); spacing: 4px; }"
+      "QRadioButton::indicator { width: 11px; height: 11px; border: 1px solid #5f8dbf; border-radius: 6px;"
+      "  background: #f4f9ff; }"
+      "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.6, fx:0.5, fy:0.5,"
+      "  stop:0 #f27900, stop:0.55 #f29a40, stop:0.6 #f4f9ff); }"
+      "QLabel#sDragBar1, QLabel#sDragBar2 { color: yellow; padding-left: 2px; border-radius: 2px;"
+      "  background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1d4f8c, stop:1 #5b93cf); }"
+      "QPlainTextEdit { background: white; color: black; }"
+      "QLabel#sLabel6 { color: black; }"
+      "QWidget#sTabSheet1, QWidget#sTabSheet2, QWidget#sTabSheet3, QWidget#sTabSheet5, QWidget#sTabSheet15 {"
+      "  background: rgb(119, 171, 202); }"
+      // The bright green words need a deep ground to be read.
+      "QWidget#sTabSheet4, QWidget#sTabSheet10 {"
+      "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1d4f8c, stop:1 #163d6e); }");
 
 // 8 points is the window's font; 20 points the font buttons' captions.
 constexpr int kSmallPixels = 11;
@@ -155,24 +171,13 @@ TForm4::TForm4(QWidget* owner) : QWidget(owner) {
   QPalette ground = palette();
   ground.setColor(QPalette::Window, QColor(119, 171, 202));
   setPalette(ground);
-  setStyleSheet(QStringLiteral(
-      "QGroupBox { border: none; margin: 0; padding: 0; background: transparent; }"
-      "QRadioButton { color: rgb(0, 255, 128); spacing: 4px; }"
-      "QRadioButton::indicator { width: 11px; height: 11px; border: 1px solid #5f8dbf; border-radius: 6px;"
-      "  background: #f4f9ff; }"
-      "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.6, fx:0.5, fy:0.5,"
-      "  stop:0 #f27900, stop:0.55 #f29a40, stop:0.6 #f4f9ff); }"
-      "QLabel#sDragBar1, QLabel#sDragBar2 { color: yellow; padding-left: 2px; border-radius: 2px;"
-      "  background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1d4f8c, stop:1 #5b93cf); }"
-      "QPlainTextEdit { background: white; color: black; }"
-      "QWidget#sTabSheet1, QWidget#sTabSheet2, QWidget#sTabSheet3, QWidget#sTabSheet5, QWidget#sTabSheet15 {"
-      "  background: rgb(119, 171, 202); }"
-      // The bright green words need a deep ground to be read.
-      "QWidget#sTabSheet4, QWidget#sTabSheet10 {"
-      "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1d4f8c, stop:1 #163d6e); }"));
+}
 
-  ImageList1 = {QIcon(QStringLiteral(":/socionics/socio_pair.png")), QIcon(QStringLiteral(":/socionics/socio_man.png")),
-                QIcon(QStringLiteral(":/socionics/socio_woman.png")), QIcon(QStringLiteral(":/socionics/socio_sheet.png"))};
+// The controls are made at the first showing: the window exists from the
+// start, but a window the user may never open costs the start-up nothing.
+void TForm4::Build() {
+  for (const char* picture : {"socio_pair", "socio_man", "socio_woman", "socio_sheet"})
+    ImageList1 << QIcon(platform::LoadPng(QStringLiteral(":/socionics/%1.png").arg(QLatin1String(picture))));
 
   sPageControl1 = Named(new QTabWidget(this), QStringLiteral("sPageControl1"));
   sPageControl1->setGeometry(-1, 3, 736, 441);
@@ -304,13 +309,25 @@ void TForm4::BuildPairs(QWidget* page, TestSex sex) {
                         QStringLiteral("sRadioButton%1").arg(2 * number - 1));
     auto* second =
         Named(new QRadioButton(platform::FromCp(pair.second), box), QStringLiteral("sRadioButton%1").arg(2 * number));
+    first->setFont(font);
+    second->setFont(font);
+    radio_buttons_[static_cast<std::size_t>(2 * number - 2)] = first;
+    radio_buttons_[static_cast<std::size_t>(2 * number - 1)] = second;
+    group_boxes_[static_cast<std::size_t>(number - 1)] = box;
+  }
+}
+
+// Each pair's box at its row of the table; the right word stands at the first
+// of its places that clears the left word, and the box is as wide as its words.
+void TForm4::PlacePairs() {
+  for (int number = 1; number <= 56; ++number) {
+    const int k = (number - 1) % 28;
+    const TestWordPair& pair = kTestWordPairs[static_cast<std::size_t>(k)];
+    QRadioButton* first = sRadioButton(2 * number - 1);
+    QRadioButton* second = sRadioButton(2 * number);
     QRadioButton* left = pair.first_on_right ? second : first;
     QRadioButton* right = pair.first_on_right ? first : second;
-    for (QRadioButton* radio : {left, right}) {
-      radio->setFont(font);
-      radio->resize(radio->sizeHint().width(), 17);
-    }
-    // The right word stands at the first of its places that clears the left word.
+    for (QRadioButton* radio : {left, right}) radio->resize(radio->sizeHint().width(), 17);
     const int left_x = k == 6 ? 0 : 8;
     left->move(left_x, 0);
     const int clear = left_x + left->width() + 6;
@@ -324,10 +341,7 @@ void TForm4::BuildPairs(QWidget* page, TestSex sex) {
     right->move(right_x, 0);
     const int width = std::clamp(right_x + right->width() + 4, 241, 409);
     const int x = k < 14 ? (k == 6 ? 32 : 24) : 304;
-    box->setGeometry(x, kPairRows[k % 14], width, 17);
-    radio_buttons_[static_cast<std::size_t>(2 * number - 2)] = first;
-    radio_buttons_[static_cast<std::size_t>(2 * number - 1)] = second;
-    group_boxes_[static_cast<std::size_t>(number - 1)] = box;
+    sGroupBox(number)->setGeometry(x, kPairRows[k % 14], width, 17);
   }
 }
 
@@ -353,7 +367,6 @@ void TForm4::BuildCompatibility() {
   QFont link = SansSerif(kSmallPixels);
   link.setUnderline(true);
   sLabel6->setFont(link);
-  sLabel6->setStyleSheet(QStringLiteral("color: black;"));
   sLabel6->setCursor(Qt::PointingHandCursor);
   sLabel6->move(0, 376);
   sLabel6->adjustSize();
@@ -363,6 +376,20 @@ void TForm4::Show() {
   show();
   raise();
   activateWindow();
+}
+
+// The skin goes on at the first showing, once every control is in place (see
+// TForm111); the pairs are placed after it, as the skin sets the size of a
+// radio button's mark. A window never opened costs the start-up nothing.
+void TForm4::setVisible(bool visible) {
+  if (visible && !dressed_) {
+    dressed_ = true;
+    Build();
+    platform::ApplyLook(this, kOwnRules);
+    ensurePolished();
+    PlacePairs();
+  }
+  QWidget::setVisible(visible);
 }
 
 void TForm4::showEvent(QShowEvent* event) {

@@ -40,6 +40,8 @@ class TForm4 : public QWidget {
   // Shows the window modeless, or brings it to the front when it is open.
   void Show();
 
+  void setVisible(bool visible) override;
+
   // Radio buttons 1-56 belong to the women's test, 57-112 to the men's;
   // group boxes 1-28 and 29-56 likewise. The odd button of a box is its first word.
   QRadioButton* sRadioButton(int number) const { return radio_buttons_.at(number - 1); }
@@ -49,35 +51,36 @@ class TForm4 : public QWidget {
   // go to zero and below).
   int FontPoints(const QPlainTextEdit* memo) const;
 
-  QTabWidget* sPageControl1;
-  QWidget *sTabSheet1, *sTabSheet2, *sTabSheet3;
+  // The controls, made when the window is first shown (see Build).
+  QTabWidget* sPageControl1 = nullptr;
+  QWidget *sTabSheet1 = nullptr, *sTabSheet2 = nullptr, *sTabSheet3 = nullptr;
   // The men's test.
-  QTabWidget* sPageControl2;
-  QWidget *sTabSheet4, *sTabSheet5;
-  DragBar* sDragBar1;
-  QFrame *sBevel1, *sBevel2;
-  QPushButton *sButton2, *sButton6, *sButton4;
-  QPlainTextEdit* sMemo3;
-  QComboBox* sComboBox1;
-  QToolButton *sSpeedButton2, *sSpeedButton4, *sSpeedButton6, *sSpeedButton5;
-  QLabel* sLabel1;
+  QTabWidget* sPageControl2 = nullptr;
+  QWidget *sTabSheet4 = nullptr, *sTabSheet5 = nullptr;
+  DragBar* sDragBar1 = nullptr;
+  QFrame *sBevel1 = nullptr, *sBevel2 = nullptr;
+  QPushButton *sButton2 = nullptr, *sButton6 = nullptr, *sButton4 = nullptr;
+  QPlainTextEdit* sMemo3 = nullptr;
+  QComboBox* sComboBox1 = nullptr;
+  QToolButton *sSpeedButton2 = nullptr, *sSpeedButton4 = nullptr, *sSpeedButton6 = nullptr, *sSpeedButton5 = nullptr;
+  QLabel* sLabel1 = nullptr;
   // The women's test.
-  QTabWidget* sPageControl3;
-  QWidget *sTabSheet10, *sTabSheet15;
-  DragBar* sDragBar2;
-  QFrame *sBevel3, *sBevel4;
-  QPushButton *sButton10, *sButton5, *sButton3;
-  QPlainTextEdit* sMemo2;
-  QComboBox* sComboBox2;
-  QToolButton *sSpeedButton3, *sSpeedButton7, *sSpeedButton8;
-  QLabel* sLabel2;
+  QTabWidget* sPageControl3 = nullptr;
+  QWidget *sTabSheet10 = nullptr, *sTabSheet15 = nullptr;
+  DragBar* sDragBar2 = nullptr;
+  QFrame *sBevel3 = nullptr, *sBevel4 = nullptr;
+  QPushButton *sButton10 = nullptr, *sButton5 = nullptr, *sButton3 = nullptr;
+  QPlainTextEdit* sMemo2 = nullptr;
+  QComboBox* sComboBox2 = nullptr;
+  QToolButton *sSpeedButton3 = nullptr, *sSpeedButton7 = nullptr, *sSpeedButton8 = nullptr;
+  QLabel* sLabel2 = nullptr;
   // Compatibility of types.
-  QPlainTextEdit* sMemo1;
-  QComboBox *sComboBox3, *sComboBox4;
-  QLabel *sLabel3, *sLabel4, *sLabel5;
-  QToolButton *sSpeedButton1, *sSpeedButton10, *sSpeedButton9;
-  QPushButton* sButton1;
-  ClickLabel* sLabel6;
+  QPlainTextEdit* sMemo1 = nullptr;
+  QComboBox *sComboBox3 = nullptr, *sComboBox4 = nullptr;
+  QLabel *sLabel3 = nullptr, *sLabel4 = nullptr, *sLabel5 = nullptr;
+  QToolButton *sSpeedButton1 = nullptr, *sSpeedButton10 = nullptr, *sSpeedButton9 = nullptr;
+  QPushButton* sButton1 = nullptr;
+  ClickLabel* sLabel6 = nullptr;
   // The pictures of the top tabs.
   QList<QIcon> ImageList1;
 
@@ -120,7 +123,9 @@ class TForm4 : public QWidget {
     QToolButton *bigger, *smaller;
   };
   TestPage BuildTest(QWidget* sheet, QPoint at, TestSex sex, const char* const names[]);
+  void Build();
   void BuildPairs(QWidget* page, TestSex sex);
+  void PlacePairs();
   void BuildCompatibility();
   TypeTestAnswers Answers(TestSex sex) const;
   void ClearAnswers(TestSex sex);
@@ -135,6 +140,7 @@ class TForm4 : public QWidget {
   std::array<int, 3> font_points_{8, 8, 8};  // sMemo1, sMemo2, sMemo3
   QString reference_page_;
   bool placed_ = false;
+  bool dressed_ = false;
 };
 
 extern TForm4* Form4;

@@ -1,0 +1,255 @@
+// What the window system receives from the four windows and the notice box:
+// the resolved font of every control against the layout tables, the titles
+// of the platform windows, and a socionics window whose captions all fit.
+#include <QComboBox>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QWindow>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "socionics/ui/socionics_window.h"
+#include "ui_fixture.h"
+#include "viewer/about_box.h"
+
+namespace marivond::testing {
+namespace {
+
+// The Linux faces the Windows faces of the layout tables resolve to.
+const char* const kNarrow = "Liberation Sans Narrow";   // Arial Narrow
+const char* const kSans = "Liberation Sans";            // MS Sans Serif
+const char* const kMono = "Liberation Mono";            // Courier New
+const char* const kCorsiva = "Z003";                    // Monotype Corsiva
+const char* const kConsole = "DejaVu Sans Mono";        // Lucida Console
+
+struct FontRow {
+  QWidget* widget;
+  const char* face;
+  int pixels;
+  bool bold;
+  bool italic = false;
+};
+
+// A face name as fontconfig reports it may carry its foundry ("Z003 [urw]").
+QString Family(const QFontInfo& info) {
+  QString family = info.family();
+  const qsizetype foundry = family.indexOf(QStringLiteral(" ["));
+  return foundry < 0 ? family : family.left(foundry);
+}
+
+void ExpectFonts(const std::vector<FontRow>& rows) {
+  for (const FontRow& row : rows) {
+    ASSERT_NE(row.widget, nullptr);
+    const QFontInfo info = row.widget->fontInfo();
+    const std::string name = (row.widget->objectName().isEmpty() ? row.widget->parentWidget()->objectName() + "/" +
+                                                                       row.widget->metaObject()->className()
+                                                                 : row.widget->objectName())
+                                 .toStdString();
+    EXPECT_EQ(Family(info).toStdString(), row.face) << name;
+    EXPECT_EQ(info.pixelSize(), row.pixels) << name;
+    EXPECT_EQ(info.bold(), row.bold) << name;
+    EXPECT_EQ(info.italic(), row.italic) << name;
+  }
+}
+
+// A book list: its own font, the field typed into and the items of its list.
+void AddList(std::vector<FontRow>& rows, QComboBox* list, const FontRow& font) {
+  for (QWidget* part : {static_cast<QWidget*>(list), static_cast<QWidget*>(list->lineEdit()),
+                        static_cast<QWidget*>(list->view())}) {
+    FontRow row = font;
+    row.widget = part;
+    rows.push_back(row);
+  }
+}
+
+using WindowLookTest = UiTest;
+
+TEST_F(WindowLookTest, MainWindowControlsResolveToTheirLayoutFonts) {
+  TForm111& f = *form;
+  std::vector<FontRow> rows = {
+      {f.sPanel1, kNarrow, 13, true},  {f.sPanel2, kNarrow, 13, true},  {f.sPanel3, kNarrow, 13, true},
+      {f.Edit1, kNarrow, 13, true},    {f.Edit2, kNarrow, 13, true},    {f.Edit3, kNarrow, 13, true},
+      {f.sPanel4, kNarrow, 19, true},  {f.sPanel5, kNarrow, 19, true},  {f.sPanel6, kNarrow, 19, true},
+      {f.Edit4, kNarrow, 13, true},    {f.Edit5, kNarrow, 13, true},    {f.Edit6, kNarrow, 13, true},
+      {f.Edit7, kNarrow, 13, true},    {f.sButton6, kNarrow, 13, false}, {f.sButton5, kNarrow, 13, false},
+      {f.sButton1, kNarrow, 21, true}, {f.sPanel9, kNarrow, 21, true},  {f.sButton3, kNarrow, 13, false},
+      {f.sPanel8, kNarrow, 21, true},  {f.sButton4, kNarrow, 13, false}, {f.sGroupBox1, kNarrow, 16, true},
+      {f.sLabel1, kMono, 13, true, true}, {f.sDragBar1, kSans, 11, true}, {f.sButton9, kNarrow, 13, true},
+      {f.sButton10, kNarrow, 13, true},
+  };
+  for (QCheckBox* box : {f.sCheckBox1, f.sCheckBox2, f.sCheckBox3, f.sCheckBox4, f.sCheckBox5, f.sCheckBox6,
+                         f.sCheckBox7, f.sCheckBox8})
+    rows.push_back({reinterpret_cast<QWidget*>(box), kCorsiva, 16, true, true});
+  // The window's own font: the lists, the digit labels and the cells.
+  const FontRow window_font{nullptr, kNarrow, 16, true};
+  AddList(rows, f.sComboBox1, window_font);
+  AddList(rows, f.sComboBox2, window_font);
+  for (QLabel* digit : {f.sLabel2, f.sLabel3, f.sLabel4, f.sLabel5, f.sLabel6, f.sLabel7, f.sLabel8, f.sLabel9,
+                        f.sLabel10})
+    rows.push_back({digit, kNarrow, 16, true});
+  for (int digit = 1; digit <= 9; ++digit) rows.push_back({f.Cell(digit), kNarrow, 16, true});
+  ExpectFonts(rows);
+}
+
+TEST_F(WindowLookTest, ViewerMemoResolvesToItsDesignFont) {
+  WriteFile(dir_ / "report.txt", "x");
+  on_modal = [](QDialog&) { ExpectFonts({{Form2->result, kConsole, 24, false}}); };
+  platform::Guard([] { ShowReport("report.txt", U("Отчет"), ReportOrder::LoadThenCaption); });
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(WindowLookTest, AboutBoxControlsResolveToTheWindowFont) {
+  on_modal = [](QDialog&) {
+    TAboutBox& a = *AboutBox;
+    ExpectFonts({{a.sGroupBox1, kSans, 11, false},
+                 {a.sLabel1, kSans, 20, true},
+                 {a.sLabel2, kSans, 11, false},
+                 {a.sLabel3, kSans, 11, false},
+                 {a.sLabel4, kSans, 11, false},
+                 {a.sLabel5, kSans, 11, false},
+                 {a.sWebLabel1, kSans, 13, false},
+                 {a.sLabel6, kSans, 11, false},
+                 {a.sLabel7, kSans, 11, false},
+                 {a.sButton1, kSans, 11, false}});
+    EXPECT_TRUE(a.sWebLabel1->font().underline());
+    EXPECT_TRUE(a.sLabel7->font().underline());
+  };
+  form->Marivond1->trigger();
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(WindowLookTest, SocionicsControlsResolveToTheWindowFont) {
+  form->N4Click();
+  TForm4& w = *Form4;
+  const FontRow window_font{nullptr, kSans, 11, false};
+  std::vector<FontRow> rows = {
+      {w.sPageControl1->tabBar(), kSans, 11, false}, {w.sPageControl2->tabBar(), kSans, 11, false},
+      {w.sPageControl3->tabBar(), kSans, 11, false}, {w.sDragBar1, kSans, 11, true},
+      {w.sDragBar2, kSans, 11, true},                {w.sLabel1, kSans, 11, false},
+      {w.sLabel2, kSans, 11, false},                 {w.sLabel5, kSans, 11, false},
+      {w.sLabel3, kSans, 27, true},                  {w.sLabel4, kSans, 27, true},
+      {w.sSpeedButton1, kSans, 11, true},            {w.sLabel6, kSans, 11, false},
+  };
+  for (QWidget* control : std::initializer_list<QWidget*>{w.sButton2, w.sButton6, w.sButton4, w.sButton10, w.sButton5,
+                                                          w.sButton3, w.sButton1, w.sSpeedButton2, w.sSpeedButton4,
+                                                          w.sSpeedButton3, w.sMemo1, w.sMemo2, w.sMemo3}) {
+    FontRow row = window_font;
+    row.widget = control;
+    rows.push_back(row);
+  }
+  for (QToolButton* step : {w.sSpeedButton6, w.sSpeedButton5, w.sSpeedButton7, w.sSpeedButton8, w.sSpeedButton10,
+                            w.sSpeedButton9})
+    rows.push_back({step, kSans, 27, false});
+  for (QComboBox* combo : {w.sComboBox1, w.sComboBox2, w.sComboBox3, w.sComboBox4}) AddList(rows, combo, window_font);
+  for (int n = 1; n <= 56; ++n) rows.push_back({w.sGroupBox(n), kSans, 11, false});
+  for (int n = 1; n <= 112; ++n) rows.push_back({w.sRadioButton(n), kSans, 11, false});
+  ExpectFonts(rows);
+}
+
+// What the X11 backend puts on the title bar: the application's display name,
+// once one is set, is appended to every title that does not end with it.
+QString TitleBar(QWidget* window) {
+  EXPECT_NE(window->windowHandle(), nullptr) << window->objectName().toStdString();
+  if (window->windowHandle() == nullptr) return {};
+  QString title = window->windowHandle()->title();
+  const QString display = QGuiApplication::applicationDisplayName();
+  if (display != QCoreApplication::applicationName() && !title.endsWith(display))
+    title += QStringLiteral(" \u2014 ") + display;
+  return title;
+}
+
+TEST_F(WindowLookTest, WindowSystemReceivesTheCaptionsExactly) {
+  EXPECT_EQ(TitleBar(form), U("Marivond v 2.0.0.0"));
+
+  SetDates("1980", "3", "15", "2026", "12", "13");
+  QString viewer;
+  on_modal = [&](QDialog& dialog) { viewer = TitleBar(&dialog); };
+  form->sButton1->click();
+  EXPECT_EQ(viewer, U("Ваш Гороскоп"));
+
+  QString about;
+  on_modal = [&](QDialog& dialog) { about = TitleBar(&dialog); };
+  form->Marivond1->trigger();
+  EXPECT_EQ(about, U("Marivond"));
+
+  form->N4Click();
+  EXPECT_EQ(TitleBar(Form4), U("Соционика"));
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back().caption, U("Информация!!!"));
+  const std::unique_ptr<QMessageBox> notice = platform::MakeBox(boxes.back());
+  notice->show();
+  EXPECT_EQ(TitleBar(notice.get()), U("Информация!!!"));
+}
+
+// The style's own arrow for a menu bar too narrow for its menus, which the
+// program reads itself.
+TEST_F(WindowLookTest, MenuBarOverflowArrowsAreWhole) {
+  const std::pair<QStyle::StandardPixmap, QList<QSize>> arrows[] = {
+      {QStyle::SP_ToolBarHorizontalExtensionButton, {QSize(8, 5), QSize(16, 10), QSize(32, 20)}},
+      {QStyle::SP_ToolBarVerticalExtensionButton, {QSize(5, 8), QSize(10, 16), QSize(20, 32)}},
+  };
+  for (const auto& [which, sizes] : arrows) {
+    const QIcon icon = QApplication::style()->standardIcon(which, nullptr, form->MainMenu1);
+    QList<QSize> available = icon.availableSizes();
+    std::sort(available.begin(), available.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    EXPECT_EQ(available, sizes) << which;
+  }
+}
+
+// The width a caption needs within its control.
+int CaptionWidth(QWidget* control) {
+  if (auto* button = qobject_cast<QRadioButton*>(control)) return button->sizeHint().width();
+  if (auto* label = qobject_cast<QLabel*>(control)) return label->sizeHint().width();
+  if (auto* tool = qobject_cast<QToolButton*>(control)) return tool->fontMetrics().horizontalAdvance(tool->text()) + 4;
+  return 0;
+}
+
+TEST_F(WindowLookTest, SocionicsCaptionsFitTheirControlsAndAnswersDoNotOverlap) {
+  form->N4Click();
+  TForm4& w = *Form4;
+  std::vector<QWidget*> controls = {w.sDragBar1, w.sDragBar2, w.sLabel1, w.sLabel2, w.sLabel3, w.sLabel4,
+                                    w.sLabel5, w.sLabel6, w.sSpeedButton1, w.sSpeedButton2, w.sSpeedButton3,
+                                    w.sSpeedButton4};
+  for (int n = 1; n <= 112; ++n) controls.push_back(w.sRadioButton(n));
+  for (QWidget* control : controls)
+    EXPECT_LE(CaptionWidth(control), control->width()) << control->objectName().toStdString();
+
+  // Push buttons wrap their captions, word by word, inside their borders.
+  for (QPushButton* button : {w.sButton1, w.sButton2, w.sButton3, w.sButton4, w.sButton5, w.sButton6, w.sButton10}) {
+    const QRect room = button->rect().adjusted(2, 1, -2, -1);
+    const QRect needed = button->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, button->text());
+    EXPECT_TRUE(room.contains(needed)) << button->objectName().toStdString() << " needs " << needed.width() << " x "
+                                       << needed.height();
+  }
+
+  // Within a box the two answers stand apart and inside it; no two boxes meet.
+  for (int first_box : {1, 29}) {
+    std::vector<QRect> boxes;
+    for (int n = first_box; n < first_box + 28; ++n) {
+      QGroupBox* box = w.sGroupBox(n);
+      QRadioButton* a = w.sRadioButton(2 * n - 1);
+      QRadioButton* b = w.sRadioButton(2 * n);
+      EXPECT_FALSE(a->geometry().intersects(b->geometry())) << n;
+      EXPECT_TRUE(box->rect().contains(a->geometry())) << n;
+      EXPECT_TRUE(box->rect().contains(b->geometry())) << n;
+      for (const QRect& other : boxes) EXPECT_FALSE(other.intersects(box->geometry())) << "box " << n;
+      boxes.push_back(box->geometry());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace marivond::testing
