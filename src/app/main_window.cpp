@@ -18,12 +18,14 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QStringListModel>
+#include <QAbstractListModel>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QWindow>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "books/dream_book.h"
 #include "books/name_book.h"
@@ -117,28 +119,32 @@ QString DreamDayText(int day) {
   return platform::FromCp(content::Find(content::dream_days, std::to_string(day)).value_or(""));
 }
 
-QStringList Items(const std::vector<std::string_view>& keys) {
-  QStringList items;
-  items.reserve(static_cast<qsizetype>(keys.size()));
-  for (std::string_view key : keys) items << platform::FromCp(key);
-  return items;
-}
-
-// The keys of a book as one list of strings, every item 20 pixels high. A
-// plain string list keeps the 1,450 keys of the two books light: an item of
-// the combo box's own model carries a map of roles of its own.
-class BookListModel : public QStringListModel {
+// The keys of a book for its list, every item 20 pixels high. A key becomes
+// text only when the list shows or searches it: the 1,450 keys of the two
+// books stay in the core's own bytes until then.
+class BookListModel : public QAbstractListModel {
  public:
-  using QStringListModel::QStringListModel;
+  BookListModel(std::vector<std::string_view> keys, QObject* parent)
+      : QAbstractListModel(parent), keys_(std::move(keys)) {}
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+    return parent.isValid() ? 0 : static_cast<int>(keys_.size());
+  }
 
   QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
     if (role == Qt::SizeHintRole) return QSize(0, 20);
-    return QStringListModel::data(index, role);
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+      return platform::FromCp(keys_[static_cast<std::size_t>(index.row())]);
+    return {};
   }
+
+ private:
+  std::vector<std::string_view> keys_;
 };
 
 // A book's list: typed into, never growing, holding the book's keys.
-QComboBox* BookList(QWidget* parent, const char* name, QRect place, const QStringList& items) {
+QComboBox* BookList(QWidget* parent, const char* name, QRect place, std::vector<std::string_view> keys) {
   auto* list = new QComboBox(parent);
   list->setObjectName(QString::fromLatin1(name));
   list->setGeometry(place);
@@ -147,7 +153,7 @@ QComboBox* BookList(QWidget* parent, const char* name, QRect place, const QStrin
   list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   list->setEditable(true);
   list->setInsertPolicy(QComboBox::NoInsert);
-  list->setModel(new BookListModel(items, list));
+  list->setModel(new BookListModel(std::move(keys), list));
   // Keys compare with their case, so completion must not change it.
   if (QCompleter* completer = list->completer()) completer->setCaseSensitivity(Qt::CaseSensitive);
   list->setCurrentIndex(-1);
@@ -268,11 +274,11 @@ void TForm111::BuildMiddleColumn(QWidget* client) {
   const QFont heading = Narrow(21, true);
   const QFont small = Narrow(13, false);
   sPanel9 = Panel(client, "sPanel9", QStringLiteral("Толкование Имени"), QRect(432, 8, 209, 41), heading);
-  sComboBox1 = BookList(client, "sComboBox1", QRect(432, 48, 209, 26), Items(NameKeysSorted()));
+  sComboBox1 = BookList(client, "sComboBox1", QRect(432, 48, 209, 26), NameKeysSorted());
   sButton3 = Button(client, "sButton3", QStringLiteral("Показать толкование имени"), QRect(464, 76, 177, 29), small);
 
   sPanel8 = Panel(client, "sPanel8", QStringLiteral("Толкование Снов"), QRect(432, 112, 209, 41), heading);
-  sComboBox2 = BookList(client, "sComboBox2", QRect(432, 152, 209, 26), Items(DreamKeys()));
+  sComboBox2 = BookList(client, "sComboBox2", QRect(432, 152, 209, 26), DreamKeys());
   sButton4 = Button(client, "sButton4", QStringLiteral("Показать толкование сна"), QRect(464, 180, 177, 29), small);
 
   sGroupBox1 = new QGroupBox(QStringLiteral("Сегодня"), client);
