@@ -43,11 +43,9 @@ TForm111* Form111 = nullptr;
 
 namespace {
 
-QFont Face(const QString& family, int pixels, bool bold, bool italic = false) {
-  return platform::LayoutFace(family, pixels, bold, italic);
-}
+using platform::LayoutFace;
 
-QFont Narrow(int pixels, bool bold) { return Face(QStringLiteral("Arial Narrow"), pixels, bold); }
+QFont Narrow(int pixels, bool bold) { return LayoutFace(QStringLiteral("Arial Narrow"), pixels, bold); }
 
 // The desktop's own font, set outright so that the window's font is not
 // handed down to the menu.
@@ -243,7 +241,7 @@ void TForm111::BuildLeftColumn(QWidget* client) {
   Edit6 = Edit(client, "Edit6", QRect(272, 128, 145, 24), field);
   Edit7 = Edit(client, "Edit7", QRect(0, 152, 417, 24), field);
 
-  const QFont corsiva = Face(QStringLiteral("Monotype Corsiva"), 16, true, true);
+  const QFont corsiva = LayoutFace(QStringLiteral("Monotype Corsiva"), 16, true, true);
   auto box = [&](const char* name, const QString& caption, QRect place) {
     auto* check = new QCheckBox(caption, client);
     check->setObjectName(QString::fromLatin1(name));
@@ -290,7 +288,7 @@ void TForm111::BuildMiddleColumn(QWidget* client) {
   sLabel1->setGeometry(8, 24, 193, 107);
   sLabel1->setWordWrap(true);
   sLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  sLabel1->setFont(Face(QStringLiteral("Courier New"), 13, true, true));
+  sLabel1->setFont(LayoutFace(QStringLiteral("Courier New"), 13, true, true));
 
   connect(sButton3, &QPushButton::clicked, this, [this] { platform::Guard([this] { sButton3Click(); }); });
   connect(sButton4, &QPushButton::clicked, this, [this] { platform::Guard([this] { sButton4Click(); }); });
@@ -305,7 +303,7 @@ void TForm111::BuildRightColumn(QWidget* client) {
   sDragBar1 = new DragBar(QStringLiteral(" Квадрат Пифагора"), sTabControl1);
   sDragBar1->setObjectName(QStringLiteral("sDragBar1"));
   sDragBar1->setGeometry(4, 6, 201, 20);
-  sDragBar1->setFont(Face(QStringLiteral("MS Sans Serif"), 11, true));
+  sDragBar1->setFont(LayoutFace(QStringLiteral("MS Sans Serif"), 11, true));
   sDragBar1->setCursor(Qt::PointingHandCursor);
 
   QLabel** labels[9] = {&sLabel2, &sLabel3, &sLabel4, &sLabel5, &sLabel6, &sLabel7, &sLabel8, &sLabel9, &sLabel10};

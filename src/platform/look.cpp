@@ -35,6 +35,23 @@ class Style : public QProxyStyle {
   }
 };
 
+// The Windows faces of the layout tables and the Linux faces that stand in for
+// them, with whether the stand-ins hold every letter the windows show.
+struct Substitute {
+  const char* face;
+  const char* first;
+  const char* second;
+  bool covers_cyrillic;
+};
+constexpr Substitute kSubstitutes[] = {
+    {"Arial Narrow", "Liberation Sans Narrow", "Nimbus Sans Narrow", true},
+    {"Courier New", "Liberation Mono", "Nimbus Mono PS", true},
+    {"Lucida Console", "DejaVu Sans Mono", "Liberation Mono", true},
+    {"MS Sans Serif", "Liberation Sans", "DejaVu Sans", true},
+    // Z003 has no Cyrillic letters; Qt falls back per character to a face that has them.
+    {"Monotype Corsiva", "Z003", "URW Chancery L", false},
+};
+
 const QString& WinterSheet() {
   static const QString sheet = [] {
     QFile file(QStringLiteral(":/marivond/winter.qss"));
@@ -48,17 +65,15 @@ const QString& WinterSheet() {
 void InstallLook() {
   InitResources();
   QApplication::setStyle(new Style);
-  QFont::insertSubstitutions(QStringLiteral("Arial Narrow"),
-                             {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Nimbus Sans Narrow")});
-  QFont::insertSubstitutions(QStringLiteral("Courier New"),
-                             {QStringLiteral("Liberation Mono"), QStringLiteral("Nimbus Mono PS")});
-  QFont::insertSubstitutions(QStringLiteral("Lucida Console"),
-                             {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")});
-  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                             {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-  // Z003 has no Cyrillic letters; Qt falls back per character to a face that has them.
-  QFont::insertSubstitutions(QStringLiteral("Monotype Corsiva"),
-                             {QStringLiteral("Z003"), QStringLiteral("URW Chancery L")});
+  for (const Substitute& substitute : kSubstitutes)
+    QFont::insertSubstitutions(QLatin1String(substitute.face),
+                               {QLatin1String(substitute.first), QLatin1String(substitute.second)});
+}
+
+void SkipFallbackSearch(QFont& font) {
+  for (const Substitute& substitute : kSubstitutes)
+    if (font.family() == QLatin1String(substitute.face) && substitute.covers_cyrillic)
+      font.setStyleStrategy(QFont::NoFontMerging);
 }
 
 QFont LayoutFace(const QString& family, int pixels, bool bold, bool italic) {
@@ -66,7 +81,7 @@ QFont LayoutFace(const QString& family, int pixels, bool bold, bool italic) {
   font.setPixelSize(pixels);
   font.setBold(bold);
   font.setItalic(italic);
-  if (family != QLatin1String("Monotype Corsiva")) font.setStyleStrategy(QFont::NoFontMerging);
+  SkipFallbackSearch(font);
   return font;
 }
 

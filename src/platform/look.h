@@ -11,10 +11,12 @@ namespace marivond::platform {
 // Maps the Windows faces the windows name onto faces Linux has.
 void InstallLook();
 
-// A face of the layout tables at a size in pixels. The substitutes hold every
-// letter the windows show, so Qt is spared its search for fallback faces, a
-// large part of the start-up; Monotype Corsiva's substitute has no Cyrillic
-// letters and keeps the search.
+// Spares Qt its search for fallback faces, a large part of the start-up, when
+// the font's face stands in for one whose substitute holds every letter the
+// windows show (Monotype Corsiva's has no Cyrillic and keeps the search).
+void SkipFallbackSearch(QFont& font);
+
+// A face of the layout tables at a size in pixels (see SkipFallbackSearch).
 QFont LayoutFace(const QString& family, int pixels, bool bold = false, bool italic = false);
 
 // Gives a window the winter skin, followed by rules of its own. The skin is set

@@ -70,7 +70,7 @@ void TForm2::Build() {
   QFont memo_font(QStringLiteral("Lucida Console"));
   memo_font.setPointSize(kDesignPoints);
   memo_font.setWeight(QFont::Normal);
-  memo_font.setStyleStrategy(QFont::NoFontMerging);  // see platform::LayoutFace
+  platform::SkipFallbackSearch(memo_font);
   result->setFont(memo_font);
   // Ctrl with the wheel sizes the text wherever the mouse is over the memo,
   // its scroll bar included.
