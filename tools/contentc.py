@@ -11,7 +11,9 @@ File format (content/README.md has the full story):
   - "@@ <key>" starts an entry; the key is the rest of the line, byte for byte;
   - the entry's text is every line up to the next "@@ " line or the end of the
     file, each with its line feed, except that the line feed just before the
-    next entry (or the end of the file) is not part of the text.
+    next entry (or the end of the file) is not part of the text;
+  - the file is named <table>.<extension>, the table name a Latin letter and then
+    Latin letters, digits, "_" or "-" (which becomes "_").
 
 Usage:
   contentc.py --out DIR FILE...      write DIR/content_tables.h and DIR/<name>.cpp
@@ -21,8 +23,26 @@ import argparse
 import os
 import re
 import sys
+import unicodedata
 
 MARK = "@@ "
+
+# Far above any real table; "#! keys 1-99999999999" must not take all the memory.
+MAX_KEYS = 100000
+
+# Names the generated code declares beside the tables.
+GENERATED_NAMES = {"Entry", "Find", "TableInfo", "AllTables", "kEntries", "tables"}
+GENERATED_PATTERN = r"k_\w+_(lines|empty)"  # the index's arrays, one pair per table
+
+CPP_KEYWORDS = set("""
+    alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t char16_t
+    char32_t class compl concept const consteval constexpr constinit const_cast continue co_await
+    co_return co_yield decltype default delete do double dynamic_cast else enum explicit export
+    extern false float for friend goto if inline int long mutable namespace new noexcept not not_eq
+    nullptr operator or or_eq private protected public register reinterpret_cast requires return
+    short signed sizeof static static_assert static_cast struct switch template this thread_local
+    throw true try typedef typeid typename union unsigned using virtual void volatile wchar_t while
+    xor xor_eq""".split())
 
 
 class ContentError(Exception):
@@ -35,7 +55,13 @@ def parse_keys_option(path, n, words):
     for w in words:
         m = re.fullmatch(r"(\d+)-(\d+)", w)
         if m:
-            keys.extend(str(i) for i in range(int(m.group(1)), int(m.group(2)) + 1))
+            try:
+                first, last = int(m.group(1)), int(m.group(2))
+            except ValueError:  # thousands of digits: more than Python turns into a number
+                raise ContentError(f"{path}:{n}: number too long in '#! keys'")
+            if last - first + 1 > MAX_KEYS - len(keys):
+                raise ContentError(f"{path}:{n}: '#! keys' lists more than {MAX_KEYS} keys")
+            keys.extend(str(i) for i in range(first, last + 1))
         else:
             keys.append(w)
     if not keys:
@@ -61,10 +87,20 @@ def check_keys(path, allowed, entries):
 
 
 def table_name(path):
-    stem = os.path.splitext(os.path.basename(path))[0]
-    name = re.sub(r"[^0-9A-Za-z]", "_", stem)
-    if not re.match(r"^[A-Za-z]", name):
-        raise ContentError(f"{path}: file name must begin with a Latin letter")
+    # The build names the generated file after the part before the first dot, by bytes:
+    # only a name read alike both ways, and fit for a C++ string, is accepted.
+    base = os.path.basename(path)
+    if base.count(".") > 1:
+        raise ContentError(f"{path}: file name with more than one dot")
+    if not re.fullmatch(r"[A-Za-z][0-9A-Za-z_-]*(\.[0-9A-Za-z]+)?", base):
+        raise ContentError(
+            f"{path}: file name must be a Latin letter and then Latin letters, digits, '_' or '-' "
+            "before its extension")
+    name = re.sub(r"[^0-9A-Za-z]", "_", os.path.splitext(base)[0])
+    if name in CPP_KEYWORDS:
+        raise ContentError(f"{path}: table name '{name}' is a C++ keyword")
+    if name in GENERATED_NAMES or re.fullmatch(GENERATED_PATTERN, name):
+        raise ContentError(f"{path}: table name '{name}' is one the generated code uses")
     return name
 
 
@@ -79,8 +115,11 @@ def encode(path, lineno, text):
 
 
 def parse(path):
-    with open(path, "rb") as f:
-        raw = f.read()
+    try:
+        with open(path, "rb") as f:
+            raw = f.read()
+    except OSError as e:
+        raise ContentError(f"{path}: cannot read: {e.strerror}")
     try:
         data = raw.decode("utf-8")
     except UnicodeDecodeError as e:
@@ -104,6 +143,10 @@ def parse(path):
             key = line[len(MARK):] if line.startswith(MARK) else ""
             if key == "":
                 raise ContentError(f"{path}:{n}: entry with an empty key")
+            # The key is written as a plain C string: a NUL would cut it short.
+            bad = [c for c in key if c != "\t" and unicodedata.category(c) == "Cc"]
+            if bad:
+                raise ContentError(f"{path}:{n}: control character U+{ord(bad[0]):04X} in the key")
             current = {"key": key, "line": n, "body": []}
             entries.append(current)
             continue
@@ -171,16 +214,29 @@ def c_literal(data):
 
 
 def write_if_changed(path, text):
-    if os.path.exists(path):
-        with open(path, "r", encoding="utf-8") as f:
-            if f.read() == text:
-                return
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
+    try:
+        if os.path.exists(path):
+            with open(path, "r", encoding="utf-8") as f:
+                if f.read() == text:
+                    return
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+    except OSError as e:
+        raise ContentError(f"{path}: cannot write: {e.strerror}")
 
 
 def generate(out_dir, files):
-    os.makedirs(out_dir, exist_ok=True)
+    taken = {}
+    for path in files:
+        name = table_name(path)
+        if name in taken:
+            raise ContentError(f"{path}: table name '{name}' is already taken by {taken[name]}")
+        taken[name] = path
+    try:
+        os.makedirs(out_dir, exist_ok=True)
+    except OSError as e:
+        reason = "not a directory" if isinstance(e, FileExistsError) else e.strerror
+        raise ContentError(f"{out_dir}: cannot create the output directory: {reason}")
     names = []
     index = []
     for path in files:
@@ -251,6 +307,12 @@ def stats(files):
         print("%s: %d entries, %d bytes" % (path, len(entries), total))
 
 
+def one_line(text):
+    """The message with control characters and line breaks spelled out."""
+    return "".join(("\\x%02x" % ord(c) if ord(c) < 0x100 else "\\u%04x" % ord(c))
+                   if unicodedata.category(c) in ("Cc", "Cs", "Zl", "Zp") else c for c in text)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--out")
@@ -266,7 +328,7 @@ def main():
             for f in args.files:
                 parse(f)
     except ContentError as e:
-        print("content error: %s" % e, file=sys.stderr)
+        print("content error: %s" % one_line(str(e)), file=sys.stderr)
         return 1
     return 0
 

@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""A fault in the content files ends in one "content error:" line naming the file,
+never in a Python traceback, a silently wrong table or a failure in the C++ compiler."""
+import os
+import resource
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CONTENTC = os.environ.get("CONTENTC") or os.path.join(HERE, "..", "..", "tools", "contentc.py")
+
+GOOD = b"@@ k\ntext\n"
+MISSING = object()  # named on the command line, never created
+DIRECTORY = object()  # a directory where a file is expected
+
+
+def limit_memory():
+    # An unbounded key range must fail with an error, not by eating the machine.
+    resource.setrlimit(resource.RLIMIT_AS, (1 << 28, 1 << 28))
+
+
+def run(tmp, files):
+    paths = []
+    for name, content in files:
+        path = os.path.join(tmp, name)
+        paths.append(path)
+        if content is DIRECTORY:
+            os.mkdir(path)
+        elif content is not MISSING:
+            with open(path, "wb") as f:
+                f.write(content)
+    return subprocess.run([sys.executable, CONTENTC, "--out", os.path.join(tmp, "out")] + paths,
+                          capture_output=True, preexec_fn=limit_memory,
+                          env=dict(os.environ, PYTHONIOENCODING="utf-8"))
+
+
+# (what, files in command-line order, where the error line points after "content error: <tmp>/")
+BAD = [
+    ("NUL in a key", [("bad.txt", b"@@ a\0b\ntext\n")], "bad.txt:1: "),
+    ("escape in a key", [("bad.txt", b"@@ first\ntext\n@@ a\x1bb\ntext\n")], "bad.txt:3: "),
+    ("one stem twice", [("zz.txt", GOOD), ("zz.htm", GOOD)], "zz.htm: "),
+    ("one table name twice", [("a-b.txt", GOOD), ("a_b.txt", GOOD)], "a_b.txt: "),
+    ("two dots", [("a.b.txt", GOOD)], "a.b.txt: "),
+    ("non-Latin name", [("aж.txt", GOOD)], "aж.txt: "),
+    ("line feed in the name", [("a\nb.txt", GOOD)], "a\\x0ab.txt: "),
+    ("name not in UTF-8", [(os.fsdecode(b"a\xff.txt"), GOOD)], "a\\udcff.txt: "),
+    ("keyword", [("class.txt", GOOD)], "class.txt: "),
+    ("alternative token", [("and.txt", GOOD)], "and.txt: "),
+    ("the entry type", [("Entry.txt", GOOD)], "Entry.txt: "),
+    ("the lookup", [("Find.txt", GOOD)], "Find.txt: "),
+    ("the index type", [("TableInfo.txt", GOOD)], "TableInfo.txt: "),
+    ("the index", [("AllTables.txt", GOOD)], "AllTables.txt: "),
+    ("a table's entries", [("kEntries.txt", GOOD)], "kEntries.txt: "),
+    ("the index array", [("tables.txt", GOOD)], "tables.txt: "),
+    ("another table's lines", [("a.txt", GOOD), ("k_a_lines.txt", GOOD)], "k_a_lines.txt: "),
+    ("another table's empties", [("a.txt", b"#! empty k\n@@ k\n"), ("k_a_empty.txt", GOOD)],
+     "k_a_empty.txt: "),
+    ("huge key range", [("bad.txt", b"#! keys 1-99999999999\n@@ 1\ntext\n")], "bad.txt:1: "),
+    ("key range bound of 5000 digits", [("bad.txt", b"#! keys 1-" + b"9" * 5000 + b"\n@@ 1\ntext\n")],
+     "bad.txt:1: "),
+    ("key ranges too many together", [("bad.txt", b"#! keys 1-60000 1-60000\n@@ 1\ntext\n")],
+     "bad.txt:1: "),
+    ("control character in an echoed option", [("bad.txt", b"#! x\x0by\n@@ 1\ntext\n")], "bad.txt:1: "),
+    ("missing input", [("gone.txt", MISSING)], "gone.txt: "),
+    ("directory as input", [("dir.txt", DIRECTORY)], "dir.txt: "),
+]
+
+
+class ContentErrors(unittest.TestCase):
+    def check_one_error(self, r, where):
+        err = r.stderr.decode("utf-8", "backslashreplace")
+        shown = err[:400]
+        self.assertNotIn("Traceback", err, shown)
+        self.assertNotEqual(r.returncode, 0, shown)
+        lines = err.splitlines()
+        self.assertEqual(len(lines), 1, shown)
+        self.assertTrue(lines[0].startswith("content error: " + where), shown)
+
+    def test_bad_input_gives_one_error_line(self):
+        for what, files, where in BAD:
+            with self.subTest(what), tempfile.TemporaryDirectory() as tmp:
+                self.check_one_error(run(tmp, files), os.path.join(tmp, where))
+
+    def test_unusable_output(self):
+        for what, make, where in [("out names a file", lambda out: open(out, "wb").close(), "out"),
+                                  ("an output is a directory",
+                                   lambda out: os.makedirs(os.path.join(out, "content_tables.h")),
+                                   os.path.join("out", "content_tables.h"))]:
+            with self.subTest(what), tempfile.TemporaryDirectory() as tmp:
+                make(os.path.join(tmp, "out"))
+                self.check_one_error(run(tmp, [("a.txt", GOOD)]), os.path.join(tmp, where) + ": ")
+
+    def test_good_input_compiles(self):
+        # What stays allowed: a hyphen in the name, a tab in a key, a NUL inside a text,
+        # key ranges; a second run over the same output finds the files unchanged.
+        files = [("a-b.txt", b"#! keys intro 1-2\n@@ intro\nx\0y\n@@ 1\none\n@@ 2\ntwo\n"),
+                 ("c.htm", b"@@ tab\there\ntext\n")]
+        with tempfile.TemporaryDirectory() as tmp:
+            for _ in range(2):
+                r = run(tmp, files)
+                self.assertEqual((r.returncode, r.stderr), (0, b""))
+            self.assertEqual(sorted(os.listdir(os.path.join(tmp, "out"))),
+                             ["a_b.cpp", "c.cpp", "content_index.cpp", "content_tables.h"])
+
+
+if __name__ == "__main__":
+    unittest.main()
