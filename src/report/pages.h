@@ -18,8 +18,8 @@ inline constexpr const char kTermsPageFile[] = "Лицензия.htm";
 int WriteHelpDocument();
 
 // Writes the terms page into "Лицензия.htm" (mode "w"): the stored text up to
-// the mail link's address, `contact_address`, then the rest. The page holds no
-// line feed. 1 when written, 0 when the file cannot be opened.
+// the mail link's address, `contact_address` (HTML-escaped), then the rest.
+// The page holds no line feed. 1 when written, 0 when the file cannot be opened.
 int WriteTermsDocument(std::string_view contact_address);
 
 }  // namespace marivond

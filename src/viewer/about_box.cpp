@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include "app/main_window.h"
 #include "platform/look.h"
@@ -30,8 +31,30 @@ ContactAddresses ReadContactAddresses() {
           platform::ContactSetting("terms", QStringLiteral("licence@example.org"))};
 }
 
+bool IsPlainMailAddress(const QString& address) {
+  const qsizetype at = address.indexOf(u'@');
+  if (at <= 0 || at == address.size() - 1 || address.indexOf(u'@', at + 1) >= 0) return false;
+  const auto ascii_alnum = [](QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+  };
+  for (qsizetype i = 0; i < address.size(); ++i) {
+    const QChar c = address[i];
+    if (i == at || ascii_alnum(c) || c == u'.' || c == u'-') continue;
+    if (i < at && (c == u'_' || c == u'+')) continue;
+    return false;
+  }
+  return true;
+}
+
 void OpenMailTo(const QString& address) {
-  platform::ShellOpen(QUrl(QStringLiteral("mailto:") + address + QStringLiteral("?subject=") + kMailSubject));
+  if (!IsPlainMailAddress(address)) return;
+  QUrl url;
+  url.setScheme(QStringLiteral("mailto"));
+  url.setPath(address);
+  QUrlQuery query;
+  query.addQueryItem(QStringLiteral("subject"), kMailSubject);
+  url.setQuery(query);
+  platform::ShellOpen(url);
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
@@ -40,6 +63,7 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 WebLabel::WebLabel(const QString& text, QWidget* parent) : ClickLabel(text, parent) {
+  setTextFormat(Qt::PlainText);
   setCursor(Qt::PointingHandCursor);
   Hover(false);
 }

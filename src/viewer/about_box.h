@@ -37,7 +37,8 @@ class ClickLabel : public QLabel {
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-// A link label that changes its look while the mouse is over it.
+// A link label that changes its look while the mouse is over it. It shows a
+// setting, so its text is never taken for markup.
 class WebLabel : public ClickLabel {
   Q_OBJECT
  public:
@@ -86,7 +87,15 @@ class TAboutBox : public QDialog {
 
 extern TAboutBox* AboutBox;
 
-// "mailto:" + address + "?subject=" + the subject, opened by the desktop's mail program.
+// Whether `address` is a plain mail address: exactly one "@" between a
+// non-empty local part of ASCII letters, digits and ". _ + -" and a non-empty
+// domain of ASCII letters, digits, "." and "-". Nothing else passes, so no
+// "?", "&", "#", "%", blank, control character, quote or markup can reach a link.
+bool IsPlainMailAddress(const QString& address);
+
+// Opens the desktop's mail program on a new message to `address` with the
+// fixed subject: scheme "mailto", the address as the path, the subject as the
+// one query item. An address that is not plain opens nothing.
 void OpenMailTo(const QString& address);
 
 }  // namespace marivond

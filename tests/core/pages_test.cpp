@@ -153,6 +153,25 @@ TEST_F(PageWriters, TermsHoldTheAddressAndNoLineEnd) {
   EXPECT_EQ(Read(kTermsPageFile).size(), page.size() - 5);
 }
 
+// The address lands inside an attribute of the page: markup characters in it
+// are written as entities, so it cannot close the attribute or add elements.
+TEST_F(PageWriters, TermsEscapeTheAddress) {
+  const std::string before(Stored(content::terms, "before-address"));
+  const std::string after(Stored(content::terms, "after-address"));
+  const std::pair<const char*, const char*> cases[] = {
+      {"\"><script>alert(1)</script>", "&quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt;"},
+      {"o'neil&co@example.org", "o&#39;neil&amp;co@example.org"},
+      {"&amp;@example.org", "&amp;amp;@example.org"},
+  };
+  for (const auto& [address, written] : cases) {
+    ASSERT_EQ(WriteTermsDocument(address), 1);
+    const std::string page = Read(kTermsPageFile);
+    ASSERT_GE(page.size(), before.size() + after.size()) << address;
+    EXPECT_TRUE(page.starts_with(before) && page.ends_with(after)) << address;
+    EXPECT_EQ(page.substr(before.size(), page.size() - before.size() - after.size()), written);
+  }
+}
+
 TEST_F(PageWriters, NothingWrittenWhenTheFileCannotBeOpened) {
   std::filesystem::create_directory(dir_ / kHelpPageFile);
   std::filesystem::create_directory(dir_ / kTermsPageFile);

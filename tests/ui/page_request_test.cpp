@@ -30,6 +30,12 @@ MailTo ReadMailTo(const QUrl& url) {
 
 using PageRequestTest = UiTest;
 
+void SetContact(const std::filesystem::path& dir, const char* name, const QString& value) {
+  QSettings contacts(QString::fromStdString((dir / "config" / "Marivond" / "Contacts.ini").string()),
+                     QSettings::IniFormat);
+  contacts.setValue(QString::fromLatin1(name), value);
+}
+
 TEST_F(PageRequestTest, F1RewritesTheHelpPageAndKeepsTheStatusColour) {
   EXPECT_EQ(form->Help1->shortcut(), QKeySequence(Qt::Key_F1));
   const QColor before = StatusColor();
@@ -114,6 +120,72 @@ TEST_F(PageRequestTest, ContactAddressesAreSettings) {
   EXPECT_EQ(ReadMailTo(opened[0]).address, "me@example.org");
   EXPECT_EQ(ReadMailTo(opened[1]).address, "bugs@example.org");
   EXPECT_NE(Read(kTermsPageFile).find("mailto:law@example.org?"), std::string::npos);
+}
+
+// Both mail links go out with the address as the path and the fixed subject as
+// the only query item; an address that could add headers, a fragment or
+// anything else to the link opens nothing.
+TEST_F(PageRequestTest, MailLinksOpenOnlyForAPlainAddress) {
+  const struct {
+    const char* address;
+    bool opens;
+  } cases[] = {
+      {"me@example.org", true},
+      {"first.last+tag@mail-1.example.org", true},
+      {"me@example.org?attach=/etc/passwd&cc=x", false},
+      {"me&you@example.org", false},
+      {"me@example.org#top", false},
+      {"me%40x@example.org", false},
+      {"me @example.org", false},
+      {"<me@example.org>", false},
+      {"\"me\"@example.org", false},
+      {"me@example.org\r\nBcc: x@example.org", false},
+      {"@example.org", false},
+      {"me@", false},
+      {"me@example@org", false},
+      {"mailto:me@example.org", false},
+  };
+  for (const auto& c : cases) {
+    const QString address = U(c.address);
+    SetContact(dir_, "author", address);
+    SetContact(dir_, "second", address);
+    opened.clear();
+    TAboutBox box;
+    on_modal = [&](QDialog&) {
+      QTest::mouseClick(box.sWebLabel1, Qt::LeftButton);
+      QTest::mouseClick(box.sLabel7, Qt::LeftButton);
+    };
+    box.ShowModal();
+    if (!c.opens) {
+      EXPECT_TRUE(opened.empty()) << c.address << " opened " << opened.front().toString().toStdString();
+      continue;
+    }
+    ASSERT_EQ(opened.size(), 2u) << c.address;
+    for (const QUrl& url : opened) {
+      EXPECT_EQ(url.scheme(), "mailto") << c.address;
+      EXPECT_EQ(url.path(QUrl::FullyDecoded), address);
+      EXPECT_FALSE(url.hasFragment()) << c.address;
+      const auto items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+      ASSERT_EQ(items.size(), 1) << c.address;
+      EXPECT_EQ(items[0].first, "subject");
+      EXPECT_EQ(items[0].second, U("От_пользователя_с_уважением_:)"));
+    }
+  }
+}
+
+// The shown address is text, never markup: a picture in the setting neither
+// draws nor widens the link.
+TEST_F(PageRequestTest, AboutBoxShowsTheAddressAsPlainText) {
+  const QString markup = U("<img src=x width=2000>");
+  SetContact(dir_, "author", markup);
+  TAboutBox box;
+  on_modal = [&](QDialog&) {
+    QLabel* label = box.sWebLabel1;
+    EXPECT_EQ(label->text(), markup);
+    EXPECT_LE(label->width(), label->fontMetrics().horizontalAdvance(markup) + 8);
+    EXPECT_LT(label->x() + label->width(), box.sGroupBox1->width());
+  };
+  box.ShowModal();
 }
 
 }  // namespace

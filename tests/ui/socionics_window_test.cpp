@@ -349,5 +349,51 @@ TEST_F(SocionicsWindowTest, LinkOpensTheReferencePageFromTheSetting) {
   EXPECT_EQ(opened[1], QUrl(QStringLiteral("https://socionics.example.org/types")));
 }
 
+// Only a web address goes to the desktop; any other kind of address in the
+// setting opens the default page instead.
+TEST_F(SocionicsWindowTest, LinkOpensOnlyAWebPage) {
+  const QUrl default_page = QUrl::fromUserInput(SocionicsReferencePage());
+  const struct {
+    const char* setting;
+    const char* opens;  // nullptr: the default page
+  } cases[] = {
+      {"javascript:alert(1)", nullptr},
+      {"file:///usr/bin/xterm", nullptr},
+      {"/usr/bin/xterm", nullptr},
+      {"smb://host/x.desktop", nullptr},
+      {"https:///no-host", nullptr},
+      {"https://socionics.example.org/types", "https://socionics.example.org/types"},
+      {"HTTP://socionics.example.org/", "http://socionics.example.org/"},
+  };
+  for (const auto& c : cases) {
+    {
+      QSettings contacts(QString::fromStdString((dir_ / "config" / "Marivond" / "Contacts.ini").string()),
+                         QSettings::IniFormat);
+      contacts.setValue("socionics", U(c.setting));
+    }
+    opened.clear();
+    TForm4 other;
+    other.Show();
+    QTest::mouseClick(other.sLabel6, Qt::LeftButton);
+    ASSERT_EQ(opened.size(), 1u) << c.setting;
+    EXPECT_EQ(opened[0].toString(), (c.opens ? QUrl(U(c.opens)) : default_page).toString()) << c.setting;
+  }
+}
+
+// The caption shows the setting as text: a picture in it neither draws nor
+// widens the label.
+TEST_F(SocionicsWindowTest, LinkCaptionIsPlainText) {
+  {
+    QSettings contacts(QString::fromStdString((dir_ / "config" / "Marivond" / "Contacts.ini").string()),
+                       QSettings::IniFormat);
+    contacts.setValue("socionics", "<img src=x width=2000>");
+  }
+  TForm4 other;
+  other.Show();
+  const QString caption = U("По Мотивам <img src=x width=2000>");
+  EXPECT_EQ(other.sLabel6->text(), caption);
+  EXPECT_LE(other.sLabel6->width(), other.sLabel6->fontMetrics().horizontalAdvance(caption) + 8);
+}
+
 }  // namespace
 }  // namespace marivond::testing

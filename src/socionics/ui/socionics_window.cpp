@@ -153,11 +153,21 @@ void LoadLines(QPlainTextEdit* memo, const char* file_name) {
   memo->setPlainText(platform::LoadReportText(file_name));
 }
 
+const QString kDefaultReferencePage = QStringLiteral("https://ru.wikipedia.org/wiki/Соционика");
+
+// The desktop would hand any other scheme (a script, a local program, a share)
+// to whatever claims it, so only a web page with a host is opened; anything
+// else in the setting opens the default page.
+QUrl WebPageOrDefault(const QString& address) {
+  const QUrl url = QUrl::fromUserInput(address);
+  const QString scheme = url.scheme().toLower();
+  if (url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty()) return url;
+  return QUrl::fromUserInput(kDefaultReferencePage);
+}
+
 }  // namespace
 
-QString SocionicsReferencePage() {
-  return platform::ContactSetting("socionics", QStringLiteral("https://ru.wikipedia.org/wiki/Соционика"));
-}
+QString SocionicsReferencePage() { return platform::ContactSetting("socionics", kDefaultReferencePage); }
 
 TForm4::TForm4(QWidget* owner) : QWidget(owner) {
   InitSocionicsResources();
@@ -363,7 +373,9 @@ void TForm4::BuildCompatibility() {
   sSpeedButton9 = SpeedButton(tab, QStringLiteral("sSpeedButton9"), QStringLiteral("-"), QRect(600, 360, 23, 14), large);
 
   reference_page_ = SocionicsReferencePage();
-  sLabel6 = Named(new ClickLabel(QStringLiteral("По Мотивам ") + reference_page_, tab), QStringLiteral("sLabel6"));
+  sLabel6 = Named(new ClickLabel(tab), QStringLiteral("sLabel6"));
+  sLabel6->setTextFormat(Qt::PlainText);  // the caption holds a setting, never markup
+  sLabel6->setText(QStringLiteral("По Мотивам ") + reference_page_);
   QFont link = SansSerif(kSmallPixels);
   link.setUnderline(true);
   sLabel6->setFont(link);
@@ -530,6 +542,6 @@ void TForm4::sSpeedButton1Click() {
   LoadLines(sMemo1, kSocioFile);
 }
 
-void TForm4::sLabel6Click() { platform::ShellOpen(QUrl::fromUserInput(reference_page_)); }
+void TForm4::sLabel6Click() { platform::ShellOpen(WebPageOrDefault(reference_page_)); }
 
 }  // namespace marivond

@@ -28,7 +28,8 @@ class DragBar;
 
 // The outside reference page the window's link label opens. A setting
 // ($XDG_CONFIG_HOME/Marivond/Contacts.ini, key "socionics"); a missing or
-// empty value falls back to an encyclopedia article on socionics.
+// empty value falls back to an encyclopedia article on socionics. The link
+// opens only an http or https address with a host, else that article.
 QString SocionicsReferencePage();
 
 class TForm4 : public QWidget {
