@@ -30,8 +30,12 @@ namespace marivond::platform {
 // The errors a handler may raise; their message is what the error box shows.
 class Error : public std::runtime_error {
  public:
-  explicit Error(const QString& message) : std::runtime_error(message.toStdString()) {}
-  QString Message() const { return QString::fromUtf8(what()); }
+  explicit Error(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
+  // The whole message; what() ends at a NUL the quoted text may hold.
+  QString Message() const { return message_; }
+
+ private:
+  QString message_;
 };
 
 // A text that is no signed 32-bit whole number.
@@ -140,6 +144,8 @@ void Guard(F&& handler) noexcept {
   try {
     handler();
   } catch (const SilentAbort&) {
+  } catch (const Error& e) {
+    ShowErrorBox(e.Message());
   } catch (const std::exception& e) {
     ShowErrorBox(QString::fromUtf8(e.what()));
   } catch (...) {

@@ -1,5 +1,6 @@
 #include "reckoning/biorhythms.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -73,8 +74,10 @@ bool DateExists(int year, int month, int day) {
 void ScanPass(DayKind kind, std::int64_t first_days, int year, int first_month, int first_day) {
   std::optional<ReportFile> file;
   std::int64_t i = first_days;
-  for (int m = first_month; m <= 12; ++m) {
-    for (int d = first_day; d <= 31; ++d) {
+  // A month or day below 1 is no date: skipped like 30 February, without
+  // advancing the count, so the walk starts at the first one that can be.
+  for (int m = std::max(first_month, 1); m <= 12; ++m) {
+    for (int d = std::max(first_day, 1); d <= 31; ++d) {
       if (!DateExists(year, m, d)) continue;
       if (!file) file = ReportFile::Open(ListFileOf(kind), "a+");
       if (file) WriteDayRecord(*file, i, d, m, year, kind);

@@ -24,6 +24,7 @@ int AppendBadDay(std::int64_t days, int day, int month, int year);
 
 // Walks the dates from (first_month, first_day) to the year's end, once for
 // the best days when `best` is set and once for the bad days when `bad` is set.
+// A start month or day below 1 walks from the first month or day.
 void ScanYearDays(std::int64_t first_days, int year, int first_month, int first_day, int best, int bad);
 
 // The two header lines of a day list, from the four field texts as typed.

@@ -55,19 +55,21 @@ SquareFill FillSquare(std::string_view day_text, std::string_view month_text, st
   return fill;
 }
 
-std::array<std::int32_t, 3> RowSums(const std::array<std::int32_t, 9>& c) {
-  return {c[0] + c[3] + c[6], c[1] + c[4] + c[7], c[2] + c[5] + c[8]};
+std::array<std::int64_t, 3> RowSums(const std::array<std::int32_t, 9>& c) {
+  const auto sum = [&c](int a, int b, int d) { return std::int64_t{c[a]} + c[b] + c[d]; };
+  return {sum(0, 3, 6), sum(1, 4, 7), sum(2, 5, 8)};
 }
 
 namespace {
 
 // A block is chosen when lower <= value <= upper.
 struct BlockTest {
-  std::int32_t lower, upper;
+  std::int64_t lower, upper;
 };
 
-constexpr std::int32_t kMore = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t kLess = std::numeric_limits<std::int32_t>::min();
+// Open ends wide enough for a row sum.
+constexpr std::int64_t kMore = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kLess = std::numeric_limits<std::int64_t>::min();
 
 // Sections in writing order (digits 1..9, then the three rows), tests in order.
 // The content file keeps the blocks under the keys "section.test".
@@ -103,11 +105,11 @@ std::string_view BlockText(int section, int test) {
 
 }  // namespace
 
-int WritePythagorasReading(const std::array<std::int32_t, 9>& counts, const std::array<std::int32_t, 3>& row_sums) {
+int WritePythagorasReading(const std::array<std::int32_t, 9>& counts, const std::array<std::int64_t, 3>& row_sums) {
   auto file = ReportFile::Open("pif.txt", "wb");
   if (!file) return 0;
   for (int s = 0; s < 12; ++s) {
-    const std::int32_t value = s < 9 ? counts[s] : row_sums[s - 9];
+    const std::int64_t value = s < 9 ? std::int64_t{counts[s]} : row_sums[s - 9];
     for (int t = 0; t < kSections[s].count; ++t) {
       const BlockTest& test = kSections[s].tests[t];
       if (value < test.lower || value > test.upper) continue;

@@ -26,11 +26,12 @@ struct SquareFill {
 // Counts the square from the three birth-date field texts as typed.
 SquareFill FillSquare(std::string_view day_text, std::string_view month_text, std::string_view year_text);
 
-// Row sums of the square: 1-4-7, 2-5-8, 3-6-9.
-std::array<std::int32_t, 3> RowSums(const std::array<std::int32_t, 9>& counts);
+// Row sums of the square: 1-4-7, 2-5-8, 3-6-9; wide, as three counts can
+// pass the 32-bit range.
+std::array<std::int64_t, 3> RowSums(const std::array<std::int32_t, 9>& counts);
 
 // Writes "pif.txt" ("wb"): a block per section chosen by its count or sum.
 // 1 when the file was opened, else 0.
-int WritePythagorasReading(const std::array<std::int32_t, 9>& counts, const std::array<std::int32_t, 3>& row_sums);
+int WritePythagorasReading(const std::array<std::int32_t, 9>& counts, const std::array<std::int64_t, 3>& row_sums);
 
 }  // namespace marivond

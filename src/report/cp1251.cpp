@@ -2,18 +2,37 @@
 
 #include <iconv.h>
 
-#include <algorithm>
 #include <cerrno>
 
 namespace marivond {
 namespace {
 
-// Length of the UTF-8 sequence a lead byte opens (1 for a stray byte).
-std::size_t Utf8Length(unsigned char lead) {
-  if ((lead & 0xE0) == 0xC0) return 2;
-  if ((lead & 0xF0) == 0xE0) return 3;
-  if ((lead & 0xF8) == 0xF0) return 4;
-  return 1;
+// Bytes of the UTF-8 unit that starts at `p`: a whole character, or for a
+// broken sequence its lead and the continuation bytes that could still follow
+// it (the maximal subpart), so the byte that breaks it starts anew. At least 1.
+std::size_t Utf8Unit(const char* p, std::size_t left) {
+  const auto lead = static_cast<unsigned char>(p[0]);
+  std::size_t need = 0;
+  unsigned char low = 0x80, high = 0xBF;  // range of the first continuation byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    need = 1;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    need = 2;
+    if (lead == 0xE0) low = 0xA0;   // no overlong forms
+    if (lead == 0xED) high = 0x9F;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    need = 3;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;  // nothing past U+10FFFF
+  }
+  std::size_t n = 1;
+  for (; n <= need && n < left; ++n) {
+    const auto b = static_cast<unsigned char>(p[n]);
+    if (b < low || b > high) break;
+    low = 0x80;
+    high = 0xBF;
+  }
+  return n;
 }
 
 enum class Direction { kToCp1251, kToUtf8 };
@@ -36,11 +55,12 @@ bool Convert(Direction direction, std::string_view in, std::string& out, std::st
     char* dst = buffer;
     std::size_t dst_left = sizeof buffer;
     const std::size_t rc = iconv(cd, &src, &src_left, &dst, &dst_left);
+    const int error = errno;
     out.append(buffer, sizeof buffer - dst_left);
-    if (rc != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
-    if (replacement.empty() || (errno != EILSEQ && errno != EINVAL)) return false;
+    if (rc != static_cast<std::size_t>(-1) || error == E2BIG) continue;
+    if (replacement.empty() || (error != EILSEQ && error != EINVAL)) return false;
     out.append(replacement);
-    const std::size_t skip = from_utf8 ? std::min(Utf8Length(static_cast<unsigned char>(*src)), src_left) : 1;
+    const std::size_t skip = from_utf8 ? Utf8Unit(src, src_left) : 1;
     src += skip;
     src_left -= skip;
   }

@@ -101,7 +101,8 @@ constexpr std::string_view operator""_cp() {
 // Run-time conversions (iconv), for tests and tools of the core, which has no Qt.
 // Utf8ToCp1251 returns false when a character has no cp1251 form or the UTF-8 is broken.
 bool Utf8ToCp1251(std::string_view utf8, std::string& out);
-// As above, with "?" for every character that has no cp1251 form.
+// As above, with "?" for every character that has no cp1251 form and for
+// every broken sequence; the bytes after a broken one still count.
 std::string Utf8ToCp1251Lossy(std::string_view utf8);
 std::string Cp1251ToUtf8(std::string_view cp1251);
 

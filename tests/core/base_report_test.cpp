@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "reckoning/base_report.h"
 #include "reckoning/biorhythms.h"
@@ -191,6 +192,33 @@ TEST_F(DayListTest, ScanWalksEveryRealDateOnceAndAppends) {
   ScanYearDays(0, 2026, 1, 1, 0, 0);
   EXPECT_FALSE(Exists("bad.txt"));
   EXPECT_FALSE(Exists("best.txt"));
+}
+
+// A start month or day below 1 is no date: skipped like 30 February, so the
+// walk gives what it gives from the first real month or day. Past December or
+// the 31st there is nothing to walk. Either way the scan ends at once.
+TEST_F(DayListTest, StartOutsideTheCalendarIsBounded) {
+  struct Case {
+    int month, day;
+    int same_month, same_day;  // the in-range start it equals; 0 for no lists at all
+  };
+  const Case cases[] = {
+      {0, 1, 1, 1},       {-5, 1, 1, 1},       {INT_MIN, 1, 1, 1}, {1, 0, 1, 1},
+      {3, -7, 3, 1},      {1, INT_MIN, 1, 1},  {INT_MIN, INT_MIN, 1, 1},
+      {13, 1, 0, 0},      {INT_MAX, 1, 0, 0},  {1, 32, 0, 0},     {12, INT_MAX, 0, 0},
+  };
+  const auto scan = [this](int month, int day) {
+    std::filesystem::remove("best.txt");
+    std::filesystem::remove("bad.txt");
+    ScanYearDays(0, 2026, month, day, 1, 1);
+    return std::pair{Exists("best.txt") ? Read("best.txt") : "(none)", Exists("bad.txt") ? Read("bad.txt") : "(none)"};
+  };
+  for (const Case& c : cases) {
+    const auto lists = scan(c.month, c.day);
+    const auto expected = c.same_month == 0 ? std::pair<std::string, std::string>{"(none)", "(none)"}
+                                            : scan(c.same_month, c.same_day);
+    EXPECT_EQ(lists, expected) << "start " << c.month << ":" << c.day;
+  }
 }
 
 TEST_F(DayListTest, AppendOneDayReportsTheOpen) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "content_tables.h"
@@ -58,7 +60,21 @@ TEST(PythagorasSquare, HelpersOnTheirEdges) {
   EXPECT_EQ(ParseWholeNumber("7 "), std::nullopt);
   EXPECT_EQ(ParseWholeNumber(""), std::nullopt);
   EXPECT_EQ(ParseWholeNumber("-"), std::nullopt);
-  EXPECT_EQ(RowSums({2, 3, 0, 2, 0, 0, 0, 0, 0}), (std::array<std::int32_t, 3>{4, 3, 0}));
+  EXPECT_EQ(RowSums({2, 3, 0, 2, 0, 0, 0, 0, 0}), (std::array<std::int64_t, 3>{4, 3, 0}));
+}
+
+TEST(PythagorasSquare, RowSumsOfHugeCountsDoNotWrap) {
+  constexpr std::int32_t kMax = INT32_MAX;
+  constexpr std::int64_t kMax64 = INT32_MAX;
+  const std::pair<std::array<std::int32_t, 9>, std::array<std::int64_t, 3>> cases[] = {
+      {{kMax, kMax, kMax, kMax, kMax, kMax, kMax, kMax, kMax}, {3 * kMax64, 3 * kMax64, 3 * kMax64}},
+      {{kMax, 1, 0, kMax, 0, 0, 1, kMax, 0}, {2 * kMax64 + 1, kMax64 + 1, 0}},
+      {{kMax - 1, 0, 0, 1, 0, 0, 1, 0, 0}, {kMax64 + 1, 0, 0}},
+  };
+  for (const auto& [counts, sums] : cases) {
+    const auto got = RowSums(counts);
+    for (int row = 0; row < 3; ++row) EXPECT_EQ(got[row], sums[row]) << "row " << row << " of " << counts[0];
+  }
 }
 
 class PythagorasReadingTest : public testing::InScratchDir {};
@@ -90,7 +106,7 @@ TEST_F(PythagorasReadingTest, WorkedExamplesWriteTheirBlocksInOrder) {
   struct Case {
     const char* date;
     std::array<std::int32_t, 9> counts;
-    std::array<std::int32_t, 3> rows;
+    std::array<std::int64_t, 3> rows;
     std::vector<std::string> tags;
     std::vector<std::string_view> keys;  // every block written, rows included
     bool ends_with_line_feed;
@@ -115,6 +131,18 @@ TEST_F(PythagorasReadingTest, WorkedExamplesWriteTheirBlocksInOrder) {
     ASSERT_FALSE(file.empty());
     EXPECT_EQ(file.back() == '\n', c.ends_with_line_feed) << c.date;
   }
+}
+
+// Counts past six all pick a section's last block, and so must the sums of
+// their rows, however large.
+TEST_F(PythagorasReadingTest, HugeCountsReadLikeSixOrMore) {
+  constexpr std::int32_t kMax = INT32_MAX;
+  const std::array<std::int32_t, 9> huge{kMax, kMax, kMax, kMax, kMax, kMax, 1, 1, 1};
+  const std::array<std::int32_t, 9> six{6, 6, 6, 6, 6, 6, 1, 1, 1};
+  ASSERT_EQ(WritePythagorasReading(six, RowSums(six)), 1);
+  const std::string expected = Read("pif.txt");
+  ASSERT_EQ(WritePythagorasReading(huge, RowSums(huge)), 1);
+  EXPECT_EQ(Read("pif.txt"), expected);
 }
 
 // Pieces and cp1251 bytes of every block: sections 1 to 12, tests in writing

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "report/cp1251.h"
 #include "report/report_file.h"
 #include "test_support.h"
@@ -24,6 +27,29 @@ TEST(Cp1251Text, RunTimeConversionsAndWhatHasNoForm) {
   EXPECT_EQ(Cp1251ToUtf8("a\x98" "b"), "a\xEF\xBF\xBD" "b");  // the one byte with no character
   const std::string big(10000, '\xC0');  // longer than one conversion buffer
   EXPECT_EQ(Utf8ToCp1251Lossy(Cp1251ToUtf8(big)), big);
+}
+
+// A broken sequence costs only its own bytes: a lead byte and the continuation
+// bytes that may still follow it become one "?", and the next byte starts anew.
+TEST(Cp1251Text, LossySkipsOnlyTheBrokenSequence) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"\xC2\x20\x41", "? A"},                  // lead before a blank
+      {"A\xE2\x82", "A?"},                      // three-byte lead cut short at the end
+      {"\xE2\x82\x41", "?A"},                   // ... and in the middle
+      {"\xF0\x9F\x98 \xD0\xAF", "? \xDF"},      // four-byte lead cut short, then "Я"
+      {"\xC0\xAF\x41", "??A"},                   // overlong: C0 never leads
+      {"\xE0\x80\xAF\x41", "???A"},              // overlong three-byte form
+      {"\xED\xA0\x80\x41", "???A"},              // a surrogate
+      {"\xF4\x90\x80\x80\x41", "????A"},         // past U+10FFFF
+      {"\xF5\x80\x41", "??A"},                   // no such lead
+      {"\x80\x41\xBF", "?A?"},                   // stray continuation bytes
+      {"\xC2\xE6\x97\xA5\x41", "??A"},           // broken lead, then a whole character with no form
+  };
+  for (const auto& [utf8, cp1251] : cases) {
+    EXPECT_EQ(Utf8ToCp1251Lossy(utf8), cp1251) << utf8;
+    std::string out;
+    EXPECT_FALSE(Utf8ToCp1251(utf8, out)) << utf8;
+  }
 }
 
 struct FormatCase {

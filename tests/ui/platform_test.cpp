@@ -23,5 +23,25 @@ TEST(StrToInt, AcceptsSignedWholeNumbersOfThe32BitRange) {
   }
 }
 
+// A NUL pasted into a field is part of the text the error box quotes.
+TEST(StrToInt, ErrorBoxQuotesTheWholeTextPastANul) {
+  const QString text = U("12") + QChar(u'\0') + U("34");
+  const QString message = U("'12") + QChar(u'\0') + U("34' is not a valid integer value");
+  std::vector<QString> shown;
+  platform::Hooks hooks;
+  hooks.box = [&](const platform::BoxRequest& box) { shown.push_back(box.text); };
+  platform::SetHooks(hooks);
+  platform::Guard([&] { platform::StrToInt(text); });
+  platform::SetHooks({});
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], message);
+  try {
+    platform::StrToInt(text);
+    ADD_FAILURE();
+  } catch (const platform::ConvertError& e) {
+    EXPECT_EQ(e.Message(), message);
+  }
+}
+
 }  // namespace
 }  // namespace marivond::testing
