@@ -4,8 +4,13 @@
 #include <QWheelEvent>
 #include <QtEndian>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "platform/colors.h"
 #include "platform/settings_store.h"
+#include "report/report_file.h"
 #include "ui_fixture.h"
 
 namespace marivond::testing {
@@ -74,6 +79,23 @@ TEST_F(ViewerTest, MissingFileIsReportedAndNothingIsShown) {
   EXPECT_EQ(boxes[0].kind, platform::BoxKind::Error);
   EXPECT_EQ(boxes[0].text, U("Cannot open file nothing.txt"));
   EXPECT_EQ(Form2->windowTitle(), U("Квадрат Пифагора"));
+}
+
+// A link to a device, a FIFO or a file larger than any report is refused like
+// a missing file: nothing waits for a writer or fills the memory.
+TEST_F(ViewerTest, OnlyARegularFileOfReportSizeIsLoaded) {
+  std::filesystem::create_symlink("/dev/zero", "name.txt");
+  ASSERT_EQ(::mkfifo("son.txt", 0600), 0);
+  WriteFile(dir_ / "result.txt", "");
+  std::filesystem::resize_file("result.txt", kMaxWorkFileBytes + 1);  // sparse, costs no disk
+  for (const char* name : {"name.txt", "son.txt", "result.txt"}) {
+    boxes.clear();
+    platform::Guard([&] { ShowReport(name, U("Отчет"), ReportOrder::CaptionThenLoad); });
+    ASSERT_EQ(boxes.size(), 1u) << name;
+    EXPECT_EQ(boxes[0].kind, platform::BoxKind::Error);
+    EXPECT_EQ(boxes[0].text, U("Cannot open file %1").arg(U(name)));
+  }
+  EXPECT_EQ(shown, 0);
 }
 
 TEST_F(ViewerTest, FirstShowingUsesTheDesignLookAndTheCloseSavesIt) {
