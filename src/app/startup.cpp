@@ -8,6 +8,7 @@
 namespace marivond {
 
 void StartUp() {
+  platform::IgnoreFileSizeSignal();
   platform::SetApplicationTitle(QStringLiteral("Marivond v 2.0"));
   platform::InstallLook();
   CreateForms();

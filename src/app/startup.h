@@ -3,8 +3,9 @@
 
 namespace marivond {
 
-// Titles the application, installs the fonts and the skin, creates the four
-// windows and shows the main window.
+// Lets a write past the file-size limit fail, titles the application,
+// installs the fonts and the skin, creates the four windows and shows the
+// main window.
 void StartUp();
 
 }  // namespace marivond

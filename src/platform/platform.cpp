@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <limits>
 #include <utility>
@@ -115,6 +116,10 @@ void Beep() {
 
 // unlink, not remove: a folder of that name is no work file.
 void DeleteWorkFile(const char* name) { ::unlink(name); }
+
+// Under a file-size limit the system would otherwise end the program midway
+// through a report; ignored, the write fails as on a full disk.
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 void Pause(int milliseconds) {
   if (CurrentHooks().pause) {

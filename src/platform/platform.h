@@ -125,6 +125,10 @@ void Beep();
 // Deletes a file in the current directory; a missing file is no error.
 void DeleteWorkFile(const char* name);
 
+// A write past the file-size limit fails like one to a full disk instead of
+// ending the program.
+void IgnoreFileSizeSignal();
+
 // Waits; the windows are brought up to date first so a hidden one is gone.
 void Pause(int milliseconds);
 

@@ -1,7 +1,6 @@
 #include "platform/widgets.h"
 
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -13,6 +12,7 @@
 
 #include "platform/platform.h"
 #include "platform/text.h"
+#include "report/report_file.h"
 
 namespace marivond::platform {
 
@@ -90,11 +90,9 @@ QPixmap LoadPng(const QString& path) {
 }
 
 QString LoadReportText(const std::string& file_name) {
-  QFile file(QString::fromStdString(file_name));
-  if (!file.open(QIODevice::ReadOnly))
-    throw FileOpenError(QStringLiteral("Cannot open file %1").arg(QString::fromStdString(file_name)));
-  const QByteArray bytes = file.readAll();
-  QString text = FromCp(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  const std::optional<std::string> bytes = ReadWorkFile(file_name);
+  if (!bytes) throw FileOpenError(QStringLiteral("Cannot open file %1").arg(QString::fromStdString(file_name)));
+  QString text = FromCp(*bytes);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(QChar(u'\r'), QChar(u'\n'));
   if (text.endsWith(u'\n')) text.chop(1);  // the last line end opens no new line

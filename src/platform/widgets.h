@@ -52,7 +52,8 @@ QPixmap LoadPng(const QString& path);
 
 // The text of a work file for a text pane: cp1251 bytes, CR LF, LF and CR all
 // ending a line, the last line end opening no new line. Raises FileOpenError
-// ("Cannot open file %s") when it cannot be read.
+// ("Cannot open file %s") when it cannot be read, is no regular file, is
+// reached by a symbolic link or is larger than any report.
 QString LoadReportText(const std::string& file_name);
 
 }  // namespace marivond::platform

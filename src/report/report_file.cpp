@@ -1,5 +1,10 @@
 #include "report/report_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -7,6 +12,39 @@
 
 namespace marivond {
 namespace {
+
+// Opens a work file for `flags` only when it is a regular file reached by no
+// symbolic link; -1 otherwise. The descriptor comes back blocking again.
+int OpenRegular(const std::string& name, int flags, struct stat& info) {
+  int fd;
+  do {
+    fd = ::open(name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return -1;
+  const int status = ::fcntl(fd, F_GETFL);
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || status < 0 ||
+      ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Everything up to the end, or nothing when it fails or passes the bound
+// (the file may have grown since it was looked at).
+std::optional<std::string> ReadAll(int fd, std::size_t expected) {
+  std::string bytes;
+  bytes.reserve(expected);
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    if (got == 0) return bytes;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+    if (bytes.size() > kMaxWorkFileBytes) return std::nullopt;
+  }
+}
 
 struct Spec {
   bool left = false, plus = false, space = false, alt = false, zero = false;
@@ -205,15 +243,40 @@ std::string FormatReportLine(std::string_view format, std::initializer_list<Form
 std::optional<ReportFile> ReportFile::Open(const std::string& name, std::string_view mode) {
   const char* c_mode = nullptr;
   bool text = false;
-  if (mode == "w") { c_mode = "wb"; text = true; }
-  else if (mode == "wb") c_mode = "wb";
-  else if (mode == "a") { c_mode = "ab"; text = true; }
-  else if (mode == "a+") { c_mode = "a+b"; text = true; }
-  else if (mode == "ab") c_mode = "ab";
+  int access = O_WRONLY;
+  bool truncate = false;
+  if (mode == "w") { c_mode = "wb"; text = true; truncate = true; }
+  else if (mode == "wb") { c_mode = "wb"; truncate = true; }
+  else if (mode == "a") { c_mode = "ab"; text = true; access |= O_APPEND; }
+  else if (mode == "a+") { c_mode = "a+b"; text = true; access = O_RDWR | O_APPEND; }
+  else if (mode == "ab") { c_mode = "ab"; access |= O_APPEND; }
   else return std::nullopt;
-  std::FILE* f = std::fopen(name.c_str(), c_mode);
-  if (f == nullptr) return std::nullopt;
+  // Not through a link, and without waiting on a FIFO or a device; emptied
+  // only once it is known to be a file of our own kind.
+  struct stat info {};
+  const int fd = OpenRegular(name, access | O_CREAT, info);
+  if (fd < 0) return std::nullopt;
+  if (truncate && ::ftruncate(fd, 0) != 0) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::FILE* f = ::fdopen(fd, c_mode);
+  if (f == nullptr) {
+    ::close(fd);
+    return std::nullopt;
+  }
   return ReportFile(f, text);
+}
+
+std::optional<std::string> ReadWorkFile(const std::string& name) {
+  struct stat info {};
+  const int fd = OpenRegular(name, O_RDONLY, info);
+  if (fd < 0) return std::nullopt;
+  std::optional<std::string> bytes;
+  if (static_cast<std::uint64_t>(info.st_size) <= kMaxWorkFileBytes)
+    bytes = ReadAll(fd, static_cast<std::size_t>(info.st_size));
+  ::close(fd);
+  return bytes;
 }
 
 void ReportFile::WriteBytes(std::string_view bytes) {

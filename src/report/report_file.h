@@ -24,10 +24,19 @@ using FormatValue = std::variant<std::int64_t, double, std::string_view>;
 // copied, never read as formats.
 std::string FormatReportLine(std::string_view format, std::initializer_list<FormatValue> values);
 
+// Far above any report the program writes; a larger file is none of ours.
+inline constexpr std::uint64_t kMaxWorkFileBytes = 64u << 20;
+
+// The whole of a work file, by the rules of ReportFile::Open; nothing when it
+// is no regular file, is reached by a symbolic link or holds more than
+// kMaxWorkFileBytes.
+std::optional<std::string> ReadWorkFile(const std::string& name);
+
 class ReportFile {
  public:
   // Opens `name` with "w", "wb", "a", "a+" or "ab"; nothing when it cannot be
-  // opened (or the mode is none of these).
+  // opened (or the mode is none of these). Only a regular file is ours: a
+  // symbolic link, a FIFO or a device of that name cannot be opened.
   static std::optional<ReportFile> Open(const std::string& name, std::string_view mode);
 
   ReportFile(ReportFile&&) noexcept = default;

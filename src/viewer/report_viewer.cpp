@@ -26,6 +26,11 @@ TForm2* Form2 = nullptr;
 namespace {
 
 constexpr int kDesignPoints = 18;
+// The memo's size, saved or zoomed, stays within these: the font dialog's own
+// range, so every size picked there comes back next run; one letter of 512
+// points is already taller than the viewer.
+constexpr int kMinPoints = 1;
+constexpr int kMaxPoints = 512;
 
 std::int32_t FromLittleEndian(const unsigned char (&bytes)[4]) {
   return static_cast<std::int32_t>(qFromLittleEndian<quint32>(bytes));
@@ -138,7 +143,9 @@ void TForm2::ApplySavedLook() {
     font.setStyleStrategy(QFont::PreferDefault);  // a face of the user's may lack letters
     result->setFont(font);
   }
-  if (has_size && FromLittleEndian(size) > 0) SetFontSize(FromLittleEndian(size));
+  // A size outside the bounds (an outside edit) is left alone as well.
+  const std::int32_t points = FromLittleEndian(size);
+  if (has_size && points >= kMinPoints && points <= kMaxPoints) SetFontSize(points);
 }
 
 void TForm2::done(int code) {
@@ -207,9 +214,16 @@ bool TForm2::MouseWheel(int delta) {
   return true;
 }
 
-void TForm2::FormMouseWheelDown() { SetFontSize(std::max(1, PointsOf(result->font()) - 1)); }
+// The steps stop at the bounds.
+void TForm2::FormMouseWheelDown() {
+  const int points = PointsOf(result->font());
+  SetFontSize(points > kMinPoints + 1 ? points - 1 : kMinPoints);
+}
 
-void TForm2::FormMouseWheelUp() { SetFontSize(PointsOf(result->font()) + 1); }
+void TForm2::FormMouseWheelUp() {
+  const int points = PointsOf(result->font());
+  SetFontSize(points < kMaxPoints ? points + 1 : points);
+}
 
 void TForm2::SetFontSize(int points) {
   QFont font = result->font();

@@ -4,8 +4,14 @@
 #include <QWheelEvent>
 #include <QtEndian>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <limits>
+
 #include "platform/colors.h"
 #include "platform/settings_store.h"
+#include "report/report_file.h"
 #include "ui_fixture.h"
 
 namespace marivond::testing {
@@ -74,6 +80,23 @@ TEST_F(ViewerTest, MissingFileIsReportedAndNothingIsShown) {
   EXPECT_EQ(boxes[0].kind, platform::BoxKind::Error);
   EXPECT_EQ(boxes[0].text, U("Cannot open file nothing.txt"));
   EXPECT_EQ(Form2->windowTitle(), U("Квадрат Пифагора"));
+}
+
+// A link to a device, a FIFO or a file larger than any report is refused like
+// a missing file: nothing waits for a writer or fills the memory.
+TEST_F(ViewerTest, OnlyARegularFileOfReportSizeIsLoaded) {
+  std::filesystem::create_symlink("/dev/zero", "name.txt");
+  ASSERT_EQ(::mkfifo("son.txt", 0600), 0);
+  WriteFile(dir_ / "result.txt", "");
+  std::filesystem::resize_file("result.txt", kMaxWorkFileBytes + 1);  // sparse, costs no disk
+  for (const char* name : {"name.txt", "son.txt", "result.txt"}) {
+    boxes.clear();
+    platform::Guard([&] { ShowReport(name, U("Отчет"), ReportOrder::CaptionThenLoad); });
+    ASSERT_EQ(boxes.size(), 1u) << name;
+    EXPECT_EQ(boxes[0].kind, platform::BoxKind::Error);
+    EXPECT_EQ(boxes[0].text, U("Cannot open file %1").arg(U(name)));
+  }
+  EXPECT_EQ(shown, 0);
 }
 
 TEST_F(ViewerTest, FirstShowingUsesTheDesignLookAndTheCloseSavesIt) {
@@ -167,6 +190,36 @@ TEST_F(ViewerTest, CtrlWheelSizesTheFontWithinItsBound) {
   EXPECT_EQ(sizes, (std::vector<int>{1, 1, 2, 2}));
   EXPECT_GT(scrolled_to, scrolled_from);  // without Ctrl the wheel scrolls
   EXPECT_EQ(Stored("size"), QByteArray::fromHex("02000000"));
+}
+
+// The steps stop at the bounds 1 and 512 instead of running past the end of
+// the number, and a saved size outside them is not applied: the memo keeps
+// the size it has in this run.
+TEST_F(ViewerTest, SavedSizeAndCtrlWheelStayWithinTheBounds) {
+  struct Case {
+    std::int32_t saved;
+    int delta;
+    int expected;
+  };
+  const Case cases[] = {
+      {1, -120, 1},
+      {512, 120, 512},
+      {std::numeric_limits<std::int32_t>::max(), 120, 512},  // the run's 512 stays
+      {513, -120, 511},
+      {std::numeric_limits<std::int32_t>::min(), -120, 510},
+  };
+  for (const auto& c : cases) {
+    Store(U("true"), U("Lucida Console"), Le32(platform::kInfoBackground), Le32(static_cast<quint32>(c.saved)));
+    int points = 0;
+    Show([&](QDialog&) {
+      ctrl = true;
+      Wheel(c.delta);
+      ctrl = false;
+      points = Points();
+    });
+    EXPECT_EQ(points, c.expected) << c.saved;
+    EXPECT_EQ(Stored("size"), Le32(static_cast<quint32>(c.expected))) << c.saved;
+  }
 }
 
 TEST_F(ViewerTest, CtrlWheelOverTheScrollBarSizesAndNeverScrolls) {

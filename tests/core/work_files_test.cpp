@@ -1,0 +1,44 @@
+// Work files are ours only when they are regular files in the working
+// directory: a link, a FIFO or anything else of that name is left alone.
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "report/report_file.h"
+#include "test_support.h"
+
+namespace marivond {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WorkFileTest : public testing::InScratchDir {};
+
+const char* const kModes[] = {"w", "wb", "a", "a+", "ab"};
+
+TEST_F(WorkFileTest, SymbolicLinkIsNeverFollowed) {
+  fs::create_directory("notes");
+  const std::string important = "keep me\r\nevery byte\n";
+  testing::WriteFile("notes/important.txt", important);
+  fs::create_symlink("notes/important.txt", "result.txt");
+  fs::create_symlink("notes/missing.txt", "name.txt");  // a dangling link creates nothing
+  for (const char* mode : kModes) {
+    EXPECT_FALSE(ReportFile::Open("result.txt", mode)) << mode;
+    EXPECT_FALSE(ReportFile::Open("name.txt", mode)) << mode;
+  }
+  EXPECT_FALSE(ReadWorkFile("result.txt"));
+  EXPECT_EQ(Read("notes/important.txt"), important);
+  EXPECT_FALSE(Exists("notes/missing.txt"));
+  EXPECT_TRUE(fs::is_symlink("result.txt"));
+}
+
+// Without a reader an open for writing would wait for one for ever.
+TEST_F(WorkFileTest, FifoIsRefusedWithoutWaiting) {
+  ASSERT_EQ(::mkfifo("son.txt", 0600), 0);
+  for (const char* mode : kModes) EXPECT_FALSE(ReportFile::Open("son.txt", mode)) << mode;
+  EXPECT_FALSE(ReadWorkFile("son.txt"));
+  EXPECT_EQ(fs::status("son.txt").type(), fs::file_type::fifo);
+}
+
+}  // namespace
+}  // namespace marivond

@@ -1,0 +1,67 @@
+// What the program's start settles before the first window.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "app/startup.h"
+#include "report/report_file.h"
+#include "ui_fixture.h"
+
+namespace marivond::testing {
+namespace {
+
+class StartUpTest : public InScratchDir {
+ protected:
+  void SetUp() override {
+    InScratchDir::SetUp();
+    platform::Hooks hooks;
+    hooks.box = [](const platform::BoxRequest&) {};
+    platform::SetHooks(hooks);
+  }
+
+  void TearDown() override {
+    FreeForms();
+    platform::SetHooks({});
+    std::signal(SIGXFSZ, SIG_DFL);
+    InScratchDir::TearDown();
+  }
+};
+
+// Under a file-size limit a report is cut where the limit stands, as on a full
+// disk, and the program goes on. The limit is set in a child, which inherits
+// what the start settled, so the other tests keep theirs.
+TEST_F(StartUpTest, WritePastTheFileSizeLimitFailsWithoutEndingTheProgram) {
+  std::signal(SIGXFSZ, SIG_DFL);
+  StartUp();
+  constexpr rlim_t kLimit = 1000;
+  const std::string report(10 * kLimit, 'x');
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = kLimit;
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
+    if (auto file = ReportFile::Open("result.txt", "wb")) {
+      file->WritePiece(report);
+      file->Close();
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  const bool ended_by_signal = WIFSIGNALED(status);
+  ASSERT_FALSE(ended_by_signal) << ::strsignal(WTERMSIG(status));
+  const bool exited = WIFEXITED(status);
+  ASSERT_TRUE(exited);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(std::filesystem::file_size(dir_ / "result.txt"), kLimit);
+}
+
+}  // namespace
+}  // namespace marivond::testing
