@@ -2,8 +2,9 @@
 # The fonts are the Linux faces the windows resolve to: Liberation Sans Narrow,
 # Sans and Mono (Arial Narrow, MS Sans Serif, Courier New), DejaVu Sans Mono
 # (Lucida Console) and URW Z003 (Monotype Corsiva); "time" and the X server
-# serve bench/startup.py.
-marivond_packages="g++ cmake ninja-build python3 libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core fonts-urw-base35 xvfb xauth time"
+# serve bench/startup.py; clang and its runtime libraries (libFuzzer among them,
+# only recommended by clang) build the fuzz targets.
+marivond_packages="g++ cmake ninja-build python3 libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core fonts-urw-base35 xvfb xauth time clang libclang-rt-14-dev"
 
 marivond_install_packages() {
   local missing=""

@@ -1,0 +1,111 @@
+// The book lookups: a book made from the input, and the two real books with
+// a key picked by the input. Writes name.txt, son.txt and book.txt in the
+// current directory.
+//
+// Input: the first line is a key to look up; each further line (up to eight)
+// is an entry, its key before the first tab and its text after it.
+#include <algorithm>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "books/book_lookup.h"
+#include "books/dream_book.h"
+#include "books/name_book.h"
+#include "content_tables.h"
+#include "fuzz_check.h"
+#include "report/cp1251.h"
+
+namespace {
+
+using marivond::content::Entry;
+
+// Reads the file and removes it: truncating a file and writing it again makes
+// ext4 write it out at every close, which halves the runs a second.
+std::string ReadFile(const char* name) {
+  std::string out;
+  std::FILE* f = std::fopen(name, "rb");
+  FUZZ_CHECK(f != nullptr);
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) out.append(buffer, n);
+  std::fclose(f);
+  ::unlink(name);
+  return out;
+}
+
+std::string Texts(std::span<const Entry> book, std::string_view key, bool first_only) {
+  std::string out;
+  for (const Entry& e : book) {
+    if (e.key != key) continue;
+    out += e.text;
+    if (first_only) break;
+  }
+  return out;
+}
+
+bool Has(std::span<const Entry> book, std::string_view key) {
+  return std::any_of(book.begin(), book.end(), [&](const Entry& e) { return e.key == key; });
+}
+
+void CheckLookups(std::span<const Entry> book, std::string_view key) {
+  using marivond::Matches;
+  FUZZ_CHECK(marivond::WriteBookEntries("book.txt", book, key, Matches::kEvery));
+  FUZZ_CHECK(ReadFile("book.txt") == Texts(book, key, false));
+  FUZZ_CHECK(marivond::WriteBookEntries("book.txt", book, key, Matches::kFirst));
+  FUZZ_CHECK(ReadFile("book.txt") == Texts(book, key, true));
+}
+
+// A listed key survives the trip to the window's text and back.
+void CheckListedKey(std::string_view key) {
+  std::string back;
+  FUZZ_CHECK(marivond::Utf8ToCp1251(marivond::Cp1251ToUtf8(key), back));
+  FUZZ_CHECK(back == key);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
+  const auto lines = fuzz::Split(fuzz::AsText(data, size), '\n', 10);
+  const std::string_view key = lines[0];
+
+  std::vector<Entry> book;
+  for (std::size_t k = 1; k < lines.size() && k <= 8; ++k) {
+    const std::size_t tab = lines[k].find('\t');
+    book.push_back({lines[k].substr(0, tab),
+                    tab == std::string_view::npos ? std::string_view{} : lines[k].substr(tab + 1)});
+  }
+  // The first two bytes pick a key of each book, so the runs go through them all.
+  const std::size_t pick = size >= 2 ? data[0] | data[1] << 8 : size;
+  CheckLookups(book, key);
+  if (!book.empty()) CheckLookups(book, book[pick % book.size()].key);
+
+  // The name list: every key once, in cp1251 byte order; each finds all its readings.
+  static const std::vector<std::string_view> names = marivond::NameKeysSorted();
+  FUZZ_CHECK(!names.empty());
+  const std::string_view name = names[pick % names.size()];
+  if (pick % names.size() > 0) FUZZ_CHECK(names[pick % names.size() - 1] < name);
+  FUZZ_CHECK(Has(marivond::content::names, name));
+  CheckListedKey(name);
+  FUZZ_CHECK(marivond::WriteNameMeaning(name) == 1);
+  const std::string name_text = ReadFile("name.txt");
+  FUZZ_CHECK(!name_text.empty());
+  FUZZ_CHECK(name_text == Texts(marivond::content::names, name, false));
+  FUZZ_CHECK(marivond::WriteNameMeaning(key) == 1);
+  FUZZ_CHECK(ReadFile("name.txt") == Texts(marivond::content::names, key, false));
+
+  // The dream list: the book's keys in book order; each finds its first reading.
+  static const std::vector<std::string_view> dreams = marivond::DreamKeys();
+  FUZZ_CHECK(dreams.size() == marivond::content::dreams.size());
+  const std::size_t at = pick % dreams.size();
+  FUZZ_CHECK(dreams[at] == marivond::content::dreams[at].key);
+  CheckListedKey(dreams[at]);
+  marivond::WriteDreamMeaning(dreams[at]);
+  const std::string dream_text = ReadFile("son.txt");
+  FUZZ_CHECK(!dream_text.empty());
+  FUZZ_CHECK(dream_text == Texts(marivond::content::dreams, dreams[at], true));
+  marivond::WriteDreamMeaning(key);
+  FUZZ_CHECK(ReadFile("son.txt") == Texts(marivond::content::dreams, key, true));
+  return 0;
+}
