@@ -3,6 +3,7 @@
 //
 // Input: decimal numbers "days year month day flags" separated by blanks;
 // flags 1 asks for the best days, 2 for the bad days.
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -17,11 +18,6 @@
 namespace {
 
 using namespace marivond::literals;
-
-// Months and days outside 1..12 and 1..31 stay out until the scan bounds its
-// walk for them: today a month of -5 walks for hours. With them in, only the
-// shape of the records is checked for such a date.
-constexpr bool kOutOfRangeDates = false;
 
 std::int64_t Next(std::string_view& text) {
   while (!text.empty() && text[0] == ' ') text.remove_prefix(1);
@@ -103,15 +99,14 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   // Any day count the date arithmetic gives for 32-bit years stays well within 2^41.
   const std::int64_t days = Next(text) % (std::int64_t{1} << 41);
   const auto year = static_cast<std::int32_t>(Next(text));
-  auto month = static_cast<std::int32_t>(Next(text));
-  auto day = static_cast<std::int32_t>(Next(text));
+  const auto month = static_cast<std::int32_t>(Next(text));
+  const auto day = static_cast<std::int32_t>(Next(text));
   const std::int64_t flags = Next(text);
-  if (!kOutOfRangeDates) {
-    month = 1 + static_cast<std::int32_t>((std::int64_t{month} % 12 + 12) % 12);
-    day = 1 + static_cast<std::int32_t>((std::int64_t{day} % 31 + 31) % 31);
-  }
   const int best = (flags & 1) != 0, bad = (flags & 2) != 0;
-  const bool in_range = month >= 1 && month <= 12 && day >= 1 && day <= 31;
+  // A start below the calendar walks from its first month or day; one past
+  // December or the 31st walks nothing and opens no list.
+  const int from_month = std::max(month, 1), from_day = std::max(day, 1);
+  const bool walks = from_month <= 12 && from_day <= 31;
 
   ::unlink("best.txt");
   ::unlink("bad.txt");
@@ -126,9 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
       continue;
     }
     CheckRecordDates(list, year);
-    if (!in_range) continue;
-    FUZZ_CHECK(exists);  // every pass meets a real date, so it opens its list
-    FUZZ_CHECK(list == Expected(is_best, days, year, month, day));
+    FUZZ_CHECK(exists == walks);  // every walk meets a real date, so it opens its list
+    if (walks) FUZZ_CHECK(list == Expected(is_best, days, year, from_month, from_day));
   }
   return 0;
 }
