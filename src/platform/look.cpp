@@ -17,6 +17,7 @@
 #include <QPainterPath>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyleOption>
 #include <QWidget>
 
@@ -356,6 +357,17 @@ const QIcon& DropDownArrow() {
   return arrow;
 }
 
+// A palette every colour of which is the widget's own, none handed down.
+QPalette Whole(QPalette palette) {
+  for (int group = 0; group < QPalette::NColorGroups; ++group)
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      const auto g = QPalette::ColorGroup(group);
+      const auto r = QPalette::ColorRole(role);
+      palette.setBrush(g, r, palette.brush(g, r));
+    }
+  return palette;
+}
+
 // The colours a control's text and ground take from its palette.
 void SetColours(QWidget* w, const QBrush& ground, const QColor& ink = {}, const QColor& selection = {}) {
   QPalette palette = w->palette();
@@ -399,20 +411,33 @@ class Style : public QProxyStyle {
     switch (part) {
       case Part::kNone:
         return;
-      case Part::kField:
-      case Part::kListField: {
+      case Part::kField: {
         // A status colour set before the line was first shown stays.
         const bool status = IsStatusLine(w) && w->palette().isBrushSet(QPalette::Active, QPalette::Base);
         SetColours(w, status ? w->palette().base() : FieldBox(w, {}).ground, QColor::fromRgba(kFieldInk),
                    QColor::fromRgba(kSelection));
         break;
       }
-      case Part::kList:
+      case Part::kListField:
+        // A list's field selects in the desktop's colour, as the list would.
         SetColours(w, QColor::fromRgba(kSnow), QColor::fromRgba(kFieldInk));
         break;
-      case Part::kListPopup:
-        SetColours(w, QColor::fromRgba(kSnow), {}, QColor::fromRgba(kSelection));
+      case Part::kList:
+        // The list hands its palette on to its popup, whose items and scroll
+        // bar keep the desktop's colours: the list draws itself and its field
+        // has its own.
         break;
+      case Part::kListPopup: {
+        // The open list and its scroll bar start from the desktop's colours,
+        // not from those the list hands on to its popup.
+        QPalette colours = Whole(QApplication::palette());
+        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+          colours.setColor(role, QColor::fromRgba(kSnow));
+        colours.setColor(QPalette::Highlight, QColor::fromRgba(kSelection));
+        w->setPalette(colours);
+        for (QScrollBar* bar : w->findChildren<QScrollBar*>()) bar->setPalette(Whole(QApplication::palette()));
+        break;
+      }
       case Part::kButton:
         SetColours(w, ButtonBox(QStyle::State_Enabled).ground, QColor::fromRgba(kInk));
         break;
@@ -453,6 +478,7 @@ class Style : public QProxyStyle {
       case Part::kSquare:
       case Part::kDragBar:
       case Part::kMenuBar:
+      case Part::kListPopup:
         w->setAttribute(Qt::WA_StyledBackground);
         break;
       default:
@@ -474,6 +500,7 @@ class Style : public QProxyStyle {
           case Part::kSquare: return Paint(p, SquareBox(opt->state), opt->rect);
           case Part::kDragBar: return Paint(p, DragBarBox(), opt->rect);
           case Part::kMenuBar: return Paint(p, MenuBarBox(), opt->rect);
+          case Part::kListPopup: return Paint(p, Outlined(QColor::fromRgba(kSnow), kButtonLine, 0), opt->rect);
           default: break;
         }
         break;
@@ -486,6 +513,12 @@ class Style : public QProxyStyle {
         break;
       case PE_PanelMenuBar:
         if (part == Part::kMenuBar) return;
+        break;
+      case PE_PanelMenu:
+        if (part == Part::kMenu) return Paint(p, Outlined(QColor::fromRgba(kIce), kFieldLine, 0), opt->rect);
+        break;
+      case PE_FrameMenu:
+        if (part == Part::kMenu) return;  // drawn with the panel
         break;
       default:
         break;
@@ -504,7 +537,9 @@ class Style : public QProxyStyle {
         if (part == Part::kTick) return DrawTick(opt, p, w);
         break;
       case CE_ShapedFrame:
-        if (part == Part::kPanel || part == Part::kBevel || part == Part::kSquare || part == Part::kDragBar) return;
+        if (part == Part::kPanel || part == Part::kBevel || part == Part::kSquare || part == Part::kDragBar ||
+            part == Part::kListPopup)
+          return;
         break;
       case CE_ComboBoxLabel:
         if (part == Part::kList) return;  // the field typed into shows the text
@@ -514,6 +549,15 @@ class Style : public QProxyStyle {
         break;
       case CE_MenuBarEmptyArea:
         if (part == Part::kMenuBar) return;
+        break;
+      case CE_MenuItem:
+        if (part == Part::kMenu)
+          if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(opt);
+              item && item->menuItemType != QStyleOptionMenuItem::Separator)
+            return DrawMenuItem(item, p, w);
+        break;
+      case CE_MenuEmptyArea:
+        if (part == Part::kMenu) return;
         break;
       default:
         break;
@@ -567,7 +611,7 @@ class Style : public QProxyStyle {
     const Part part = PartOf(w);
     switch (se) {
       case SE_LineEditContents:
-        if (part == Part::kField || part == Part::kListField) return opt->rect.adjusted(4, 1, -4, -1);
+        if (part == Part::kField) return opt->rect.adjusted(4, 1, -4, -1);
         break;
       case SE_PushButtonContents:
       case SE_PushButtonFocusRect:
@@ -594,7 +638,7 @@ class Style : public QProxyStyle {
         break;
       case SE_FrameContents:
       case SE_ShapedFrameContents:
-        if (part == Part::kPanel || part == Part::kBevel || part == Part::kSquare)
+        if (part == Part::kPanel || part == Part::kBevel || part == Part::kSquare || part == Part::kListPopup)
           return opt->rect.adjusted(1, 1, -1, -1);
         if (part == Part::kDragBar) return opt->rect.adjusted(2, 0, 0, 0);
         break;
@@ -641,6 +685,9 @@ class Style : public QProxyStyle {
         case PM_MenuBarPanelWidth:
           if (part == Part::kMenuBar) return 0;
           break;
+        case PM_MenuPanelWidth:
+          if (part == Part::kMenu) return 1;
+          break;
         case PM_ScrollView_ScrollBarSpacing:
           if (part == Part::kListPopup) return 0;
           break;
@@ -664,6 +711,15 @@ class Style : public QProxyStyle {
           break;
         case CT_PushButton:
           if (part == Part::kButton) return size + QSize(6, 6);
+          break;
+        case CT_Menu:
+          if (part == Part::kMenu) return size;
+          break;
+        case CT_MenuItem:
+          if (part == Part::kMenu)
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(opt);
+                item && item->menuItemType != QStyleOptionMenuItem::Separator)
+              return MenuItemSize(item, size);
           break;
         case CT_LineEdit:
           if (part == Part::kField) return size + QSize(8, 2);
@@ -753,6 +809,51 @@ class Style : public QProxyStyle {
                           Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine |
                               Mnemonics(opt, w),
                           palette, opt->state & State_Enabled, item->text, QPalette::ButtonText);
+  }
+
+  // A menu item's room about its icon and text.
+  static constexpr QMargins kMenuItemPadding{26, 4, 22, 4};
+
+  QSize MenuItemSize(const QStyleOptionMenuItem* item, QSize size) const {
+    if (item->text.contains(u'\t')) size.rwidth() += 12;
+    if (!item->icon.isNull()) {
+      const int small = QProxyStyle::pixelMetric(PM_SmallIconSize, nullptr, nullptr);
+      size.rwidth() += std::max(item->maxIconWidth, item->icon.actualSize(QSize(small, small)).width()) + 4;
+    } else {
+      size.rwidth() += item->maxIconWidth;
+    }
+    return size.grownBy(kMenuItemPadding);
+  }
+
+  void DrawMenuItem(const QStyleOptionMenuItem* item, QPainter* p, const QWidget* w) const {
+    const QRect& r = item->rect;
+    const QRect content = r.marginsRemoved(kMenuItemPadding);
+    const bool enabled = item->state & State_Enabled;
+    if (item->state & State_Selected) p->fillRect(r, QColor::fromRgba(kMenuHighlight));
+    if (!item->icon.isNull()) {
+      const QIcon::Mode mode = enabled ? (item->state & State_Selected ? QIcon::Active : QIcon::Normal) : QIcon::Disabled;
+      const bool on = item->checkType != QStyleOptionMenuItem::NotCheckable && item->checked;
+      const QPixmap pixmap = item->icon.pixmap(QProxyStyle::pixelMetric(PM_SmallIconSize, nullptr, nullptr), mode,
+                                               on ? QIcon::On : QIcon::Off);
+      const QSize extent = pixmap.deviceIndependentSize().toSize();
+      p->drawPixmap(alignedRect(item->direction, Qt::AlignLeft | Qt::AlignVCenter, extent, r).topLeft(), pixmap);
+    }
+    QRect text = content;
+    text.setLeft(text.left() + item->maxIconWidth);
+    text.setWidth(text.width() - item->reservedShortcutWidth);
+    const QFont font = p->font();
+    p->setFont(item->font);
+    p->setPen(QColor::fromRgba(kMenuInk));
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine |
+                      Mnemonics(item, w);
+    QStringView caption(item->text);
+    if (const qsizetype tab = caption.indexOf(u'\t'); tab >= 0) {
+      p->drawText(QRect(text.topRight(), QPoint(content.right(), text.bottom())), flags,
+                  caption.mid(tab + 1).toString());
+      caption = caption.left(tab);
+    }
+    p->drawText(text, flags, caption.toString());
+    p->setFont(font);
   }
 
   void DrawGroup(const QStyleOptionGroupBox* box, QPainter* p, const QWidget* w) const {
