@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "platform/widgets.h"
 
@@ -35,14 +36,13 @@ namespace {
 // The winter colours of the main window. winter.qss paints the other windows
 // with the same values: a colour changed here is changed there too.
 namespace winter {
-constexpr QRgb kIce = 0xfff4f9ff;          // menus, group box top, tick box ground, title box
+constexpr QRgb kIce = 0xfff4f9ff;          // menus, top of the menu bar and group box, tick box, title box
 constexpr QRgb kSnow = 0xfffbfdff;         // fields and lists, top of the panels
 constexpr QRgb kWhite = 0xffffffff;        // focused field, top of the buttons, square caption
 constexpr QRgb kMenuInk = 0xff102a4c;
 constexpr QRgb kInk = 0xff0f2d56;          // panels, buttons, group box, square
 constexpr QRgb kFieldInk = 0xff0c2140;
 constexpr QRgb kMenuHighlight = 0xffb8d6f3;
-constexpr QRgb kMenuBarTop = 0xfff4f9ff;
 constexpr QRgb kMenuBarFoot = 0xffd3e5f7;
 constexpr QRgb kMenuBarLine = 0xff8fb3d9;
 constexpr QRgb kFieldLine = 0xff7ea6d0;    // fields, lists, menus
@@ -218,13 +218,20 @@ enum class Part {
   kNote,
 };
 
-const char kDrawnProperty[] = "marivondDrawnLook";
+// The windows whose look the style draws. The style asks for every metric it
+// gives, so a widget's window is found by its address alone.
+std::vector<const QObject*>& DrawnWindows() {
+  static std::vector<const QObject*> windows;
+  return windows;
+}
 
 // Whether the widget belongs to a window whose look the style draws; popups
 // belong to the window they open from.
 bool Drawn(const QWidget* w) {
+  const std::vector<const QObject*>& windows = DrawnWindows();
+  if (windows.empty()) return false;
   for (; w; w = w->parentWidget()) {
-    if (w->property(kDrawnProperty).toBool()) return true;
+    if (std::find(windows.begin(), windows.end(), w) != windows.end()) return true;
     if (w->isWindow() && w->windowType() != Qt::Popup) return false;
   }
   return false;
@@ -315,7 +322,7 @@ Box DragBarBox() {
 }
 
 Box MenuBarBox() {
-  Box box{Gradient({{0, kMenuBarTop}, {1, kMenuBarFoot}})};
+  Box box{Gradient({{0, kIce}, {1, kMenuBarFoot}})};
   box.width[kBottom] = 1;
   box.colour[kBottom] = kMenuBarLine;
   return box;
@@ -363,6 +370,7 @@ QPalette Whole(QPalette palette) {
     for (int role = 0; role < QPalette::NColorRoles; ++role) {
       const auto g = QPalette::ColorGroup(group);
       const auto r = QPalette::ColorRole(role);
+      if (r == QPalette::NoRole) continue;
       palette.setBrush(g, r, palette.brush(g, r));
     }
   return palette;
@@ -552,9 +560,18 @@ class Style : public QProxyStyle {
         break;
       case CE_MenuItem:
         if (part == Part::kMenu)
-          if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(opt);
-              item && item->menuItemType != QStyleOptionMenuItem::Separator)
-            return DrawMenuItem(item, p, w);
+          if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(opt)) {
+            if (item->menuItemType != QStyleOptionMenuItem::Separator) return DrawMenuItem(item, p, w);
+            // A groove: a line in the menu's ground darkened, one lightened under it.
+            const QRect& r = item->rect;
+            const int y = r.y() - 1 + r.height() / 2;
+            const QColor ground = QColor::fromRgba(kIce);
+            p->setPen(ground.darker(150));
+            p->drawLine(r.x() + 2, y, r.x() + r.width() - 4, y);
+            p->setPen(ground.lighter(115));
+            p->drawLine(r.x() + 2, y + 1, r.x() + r.width() - 4, y + 1);
+            return;
+          }
         break;
       case CE_MenuEmptyArea:
         if (part == Part::kMenu) return;
@@ -926,7 +943,12 @@ QFont LayoutFace(const QString& family, int pixels, bool bold, bool italic) {
   return font;
 }
 
-void DrawLook(QWidget* window) { window->setProperty(kDrawnProperty, true); }
+void DrawLook(QWidget* window) {
+  DrawnWindows().push_back(window);
+  QObject::connect(window, &QObject::destroyed, [](QObject* gone) {
+    std::erase(DrawnWindows(), gone);
+  });
+}
 
 void ApplyLook(QWidget* window, const QString& own_rules) {
   window->setStyleSheet(own_rules.isEmpty() ? WinterSheet() : WinterSheet() + u'\n' + own_rules);
