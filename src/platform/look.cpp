@@ -105,92 +105,56 @@ int Radius(const Box& box, const QRect& r) {
   return 2 * box.radius > r.width() || 2 * box.radius > r.height() ? 0 : box.radius;
 }
 
-// The outline the ground fills, running through the middle of the edges.
-QPainterPath GroundPath(const Box& box, const QRect& r) {
-  const int round = Radius(box, r);
-  if (round == 0) return {};
-  const QRectF rect(r);
-  const qreal t = box.width[kTop], rt = box.width[kRight], b = box.width[kBottom], l = box.width[kLeft];
-  const qreal d = 2 * round;
+bool SameEdges(const Box& box) {
+  for (int side = 1; side < 4; ++side)
+    if (box.width[side] != box.width[kTop] || box.colour[side] != box.colour[kTop]) return false;
+  return true;
+}
+
+// A rounded outline inset by half a line, so that a line of that width drawn
+// along it stays inside the box.
+QPainterPath RoundedOutline(const QRect& r, qreal line, int radius) {
   QPainterPath path;
-  qreal y = rect.y() + t / 2.0;
-  path.moveTo(rect.x() + round, y);
-  path.lineTo(rect.right() - round, y);
-  qreal x = rect.right() - rt / 2.0;
-  path.arcTo(x - d + rt, y, d - rt, d - t, 90, -90);
-  path.lineTo(x, rect.bottom() - round);
-  y = rect.bottom() - b / 2.0;
-  path.arcTo(x - d + rt, y - d + b, d - rt, d - b, 0, -90);
-  path.lineTo(rect.x() + round, y);
-  x = rect.left() + l / 2.0;
-  path.arcTo(x, rect.bottom() - d + b / 2.0, d - l, d - b, 270, -90);
-  path.lineTo(x, rect.top() + round);
-  path.arcTo(x, rect.top() + t / 2.0, d - l, d - t, 180, -90);
-  path.closeSubpath();
+  const qreal inset = line / 2;
+  path.addRoundedRect(QRectF(r).adjusted(inset, inset, -inset, -inset), radius - inset, radius - inset);
   return path;
 }
 
 void FillGround(QPainter* p, const Box& box, const QRect& r) {
   if (box.ground.style() == Qt::NoBrush) return;
-  const QPainterPath path = GroundPath(box, r);
-  if (path.isEmpty()) {
+  const int round = Radius(box, r);
+  if (round == 0) {
     p->fillRect(r, box.ground);
     return;
   }
-  const bool smooth = p->testRenderHint(QPainter::Antialiasing);
+  p->save();
   p->setRenderHint(QPainter::Antialiasing);
-  p->fillPath(path, box.ground);
-  p->setRenderHint(QPainter::Antialiasing, smooth);
+  p->fillPath(RoundedOutline(r, SameEdges(box) ? box.width[kTop] : 0, round), box.ground);
+  p->restore();
 }
 
-// The edges, bottom, right, left and top in turn, each a straight strip
-// between the corners and a quarter arc at each round corner.
-void DrawEdges(QPainter* p, const Box& box, const QRect& rect) {
-  const QRectF r(rect);
-  const int round = Radius(box, rect);
-  const bool smooth = p->testRenderHint(QPainter::Antialiasing);
-  p->setRenderHint(QPainter::Antialiasing);
-  auto edge = [&](Side side, qreal x1, qreal y1, qreal x2, qreal y2) {
-    const QColor colour = QColor::fromRgba(box.colour[side]);
+// Square boxes draw each edge as a strip of its own colour, the top and left
+// last so that they hold the corners; round boxes have one line all round.
+void DrawEdges(QPainter* p, const Box& box, const QRect& r) {
+  const int round = Radius(box, r);
+  if (round > 0 && SameEdges(box)) {
+    if (box.width[kTop] == 0) return;
     p->save();
-    p->setPen(Qt::NoPen);
-    p->setBrush(colour);
-    p->drawRect(QRectF(x1, y1, x2 - x1, y2 - y1));
-    p->restore();
-    if (round == 0) return;
-    const qreal pw = side == kTop || side == kBottom ? y2 - y1 : x2 - x1;
-    const qreal h = pw / 2, d = 2 * round - pw;
-    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
     p->setBrush(Qt::NoBrush);
-    QPen pen(QBrush(colour), pw, Qt::SolidLine, Qt::FlatCap);
-    pen.setCapStyle(Qt::SquareCap);
-    p->setPen(pen);
-    switch (side) {
-      case kTop:
-        p->drawArc(QRectF(x1 - round + h, y1 + h, d, d), 135 * 16, -45 * 16);
-        p->drawArc(QRectF(x2 - round + h, y1 + h, d, d), 45 * 16, 45 * 16);
-        break;
-      case kBottom:
-        p->drawArc(QRectF(x1 - round + h, y2 - 2 * round + h, d, d), -90 * 16, -45 * 16);
-        p->drawArc(QRectF(x2 - round + h, y2 - 2 * round + h, d, d), -90 * 16, 45 * 16);
-        break;
-      case kLeft:
-        p->drawArc(QRectF(x1 + h, y1 - round + h, d, d), 135 * 16, 45 * 16);
-        p->drawArc(QRectF(x1 + h, y2 - round + h, d, d), 180 * 16, 45 * 16);
-        break;
-      case kRight:
-        p->drawArc(QRectF(x2 - 2 * round + h, y1 - round + h, d, d), 45 * 16, -45 * 16);
-        p->drawArc(QRectF(x2 - 2 * round + h, y2 - round + h, d, d), 315 * 16, 45 * 16);
-        break;
-    }
+    p->setPen(QPen(QColor::fromRgba(box.colour[kTop]), box.width[kTop]));
+    p->drawPath(RoundedOutline(r, box.width[kTop], round));
     p->restore();
-  };
+    return;
+  }
   const int* w = box.width;
-  if (w[kBottom] > 0) edge(kBottom, r.x() + round, r.y() + r.height() - w[kBottom], r.x() + r.width() - round, r.y() + r.height());
-  if (w[kRight] > 0) edge(kRight, r.x() + r.width() - w[kRight], r.y() + round, r.x() + r.width(), r.y() + r.height() - round);
-  if (w[kLeft] > 0) edge(kLeft, r.x(), r.y() + round, r.x() + w[kLeft], r.y() + r.height() - round);
-  if (w[kTop] > 0) edge(kTop, r.x() + round, r.y(), r.left() + r.width() - round, r.y() + w[kTop]);
-  p->setRenderHint(QPainter::Antialiasing, smooth);
+  const auto strip = [&](Side side, const QRect& place) {
+    if (w[side] > 0) p->fillRect(place, QColor::fromRgba(box.colour[side]));
+  };
+  strip(kBottom, QRect(r.left(), r.bottom() - w[kBottom] + 1, r.width(), w[kBottom]));
+  strip(kRight, QRect(r.right() - w[kRight] + 1, r.top(), w[kRight], r.height()));
+  strip(kLeft, QRect(r.left(), r.top(), w[kLeft], r.height()));
+  strip(kTop, QRect(r.left(), r.top(), r.width(), w[kTop]));
 }
 
 void Paint(QPainter* p, const Box& box, const QRect& r) {
