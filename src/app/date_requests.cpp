@@ -80,10 +80,6 @@ TForm111::DateFields TForm111::CheckDateFields() {
   return f;
 }
 
-void TForm111::SetStatusColor(const QColor& color) {
-  Edit7->setStyleSheet(QStringLiteral("QLineEdit#Edit7 { background: %1; }").arg(color.name()));
-}
-
 // The check's outcome: green with `ok_text`, or yellow with the error note
 // appended to the report.
 void TForm111::ReportCheck(const DateFields& fields, const QString& ok_text) {

@@ -180,6 +180,7 @@ void DragBar::mouseReleaseEvent(QMouseEvent* event) {
 
 TForm111::TForm111(QWidget* owner) : QMainWindow(owner) {
   setObjectName(QStringLiteral("Form111"));
+  platform::DrawLook(this);
   setWindowTitle(QStringLiteral("Marivond v 2.0.0.0"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -211,10 +212,6 @@ TForm111::TForm111(QWidget* owner) : QMainWindow(owner) {
     field->installEventFilter(this);
   client->installEventFilter(this);
 
-  // The skin goes on last, once every control is in place: set earlier, Qt
-  // would stop handing the window's font down to the controls made after it.
-  platform::ApplyLook(this, QStringLiteral("QCheckBox { color: rgb(242, 121, 0); }"
-                                           "QLabel#sLabel1 { color: rgb(72, 0, 0); background: transparent; }"));
   FormCreate();
 }
 
@@ -465,6 +462,13 @@ void TForm111::FormClose() {
   for (const char* name : {"best.txt", "bad.txt", "result.txt", "son.txt", "name.txt", "help.htm", "Лицензия.htm",
                            "pif.txt", "socio.txt"})
     platform::DeleteWorkFile(name);
+}
+
+// The status line's ground: the style paints Edit7 in its palette's base colour.
+void TForm111::SetStatusColor(const QColor& color) {
+  QPalette colours = Edit7->palette();
+  colours.setColor(QPalette::Base, color);
+  Edit7->setPalette(colours);
 }
 
 void TForm111::sButton10Click() { close(); }

@@ -1,12 +1,30 @@
 #include "platform/look.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QFont>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
 #include <QProxyStyle>
-#include <QFont>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOption>
 #include <QWidget>
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "platform/widgets.h"
 
@@ -15,7 +33,332 @@ static void InitResources() { Q_INIT_RESOURCE(marivond); }
 namespace marivond::platform {
 namespace {
 
-// The desktop's own style, but for the menu bar's overflow arrow, which every
+// The winter colours of the main window. winter.qss paints the other windows
+// with the same values: a colour changed here is changed there too.
+namespace winter {
+constexpr QRgb kIce = 0xfff4f9ff;          // menus, top of the menu bar and group box, tick box, title box
+constexpr QRgb kSnow = 0xfffbfdff;         // fields and lists, top of the panels
+constexpr QRgb kWhite = 0xffffffff;        // focused field, top of the buttons, square caption
+constexpr QRgb kMenuInk = 0xff102a4c;
+constexpr QRgb kInk = 0xff0f2d56;          // panels, buttons, group box, square
+constexpr QRgb kFieldInk = 0xff0c2140;
+constexpr QRgb kMenuHighlight = 0xffb8d6f3;
+constexpr QRgb kMenuBarFoot = 0xffd3e5f7;
+constexpr QRgb kMenuBarLine = 0xff8fb3d9;
+constexpr QRgb kFieldLine = 0xff7ea6d0;    // fields, lists, menus
+constexpr QRgb kFieldFocusLine = 0xff2f6db3;
+constexpr QRgb kQuoteField = 0xffe3edf7;   // the motto under the dates
+constexpr QRgb kPanelMiddle = 0xffdceaf8;
+constexpr QRgb kPanelFoot = 0xffb9d3ee;
+constexpr QRgb kPanelLine = 0xff6f98c6;
+constexpr QRgb kBevelLight = 0xff9cc3ea;   // also the group box and its title
+constexpr QRgb kBevelShade = 0xff16487e;
+constexpr QRgb kButtonMiddle = 0xffe2eefa;
+constexpr QRgb kButtonFoot = 0xffbcd6f0;   // also the foot of the list's drop-down button
+constexpr QRgb kHoverMiddle = 0xffeef6ff;
+constexpr QRgb kHoverFoot = 0xffcfe4f9;
+constexpr QRgb kPressed = 0xffa9c9ea;
+constexpr QRgb kButtonLine = 0xff5f8dbf;   // also the open list
+constexpr QRgb kFocusLine = 0xff1d4f8c;    // focused button and square, left of the caption bar
+constexpr QRgb kSelection = 0xff5b93cf;    // selected text and items, right of the caption bar
+constexpr QRgb kTickLine = 0xffc6dcf2;
+constexpr QRgb kTickCentre = 0xfff27900;   // also the tick boxes' captions
+constexpr QRgb kTickMiddle = 0xfff29a40;
+constexpr QRgb kTickFocus = 0x1effffff;    // white at 30 of 255 over a focused tick box
+constexpr QRgb kGroupFoot = 0xffd5e6f6;
+constexpr QRgb kSquareTop = 0xffeaf3fc;
+constexpr QRgb kSquareFoot = 0xffc2daf1;
+constexpr QRgb kNoteInk = 0xff480000;      // today's dream note
+}  // namespace winter
+
+// A gradient across the box it fills: 0 to 1 from top to bottom, or from left
+// to right when across is set.
+QBrush Gradient(std::initializer_list<std::pair<qreal, QRgb>> stops, bool across = false) {
+  QLinearGradient gradient(0, 0, across ? 1 : 0, across ? 0 : 1);
+  gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+  for (const auto& [at, colour] : stops) gradient.setColorAt(at, QColor::fromRgba(colour));
+  return QBrush(gradient);
+}
+
+enum Side { kTop, kRight, kBottom, kLeft };
+
+// A painted box: ground, edges of their own width and colour, round corners.
+struct Box {
+  QBrush ground;
+  int width[4] = {};
+  QRgb colour[4] = {};
+  int radius = 0;
+};
+
+Box Outlined(const QBrush& ground, QRgb line, int radius) {
+  Box box{ground};
+  for (int side = 0; side < 4; ++side) {
+    box.width[side] = 1;
+    box.colour[side] = line;
+  }
+  box.radius = radius;
+  return box;
+}
+
+// Round corners that do not fit the box are dropped.
+int Radius(const Box& box, const QRect& r) {
+  return 2 * box.radius > r.width() || 2 * box.radius > r.height() ? 0 : box.radius;
+}
+
+bool SameEdges(const Box& box) {
+  for (int side = 1; side < 4; ++side)
+    if (box.width[side] != box.width[kTop] || box.colour[side] != box.colour[kTop]) return false;
+  return true;
+}
+
+// A rounded outline inset by half a line, so that a line of that width drawn
+// along it stays inside the box.
+QPainterPath RoundedOutline(const QRect& r, qreal line, int radius) {
+  QPainterPath path;
+  const qreal inset = line / 2;
+  path.addRoundedRect(QRectF(r).adjusted(inset, inset, -inset, -inset), radius - inset, radius - inset);
+  return path;
+}
+
+void FillGround(QPainter* p, const Box& box, const QRect& r) {
+  if (box.ground.style() == Qt::NoBrush) return;
+  const int round = Radius(box, r);
+  if (round == 0) {
+    p->fillRect(r, box.ground);
+    return;
+  }
+  p->save();
+  p->setRenderHint(QPainter::Antialiasing);
+  p->fillPath(RoundedOutline(r, SameEdges(box) ? box.width[kTop] : 0, round), box.ground);
+  p->restore();
+}
+
+// Square boxes draw each edge as a strip of its own colour, the top and left
+// last so that they hold the corners; round boxes have one line all round.
+void DrawEdges(QPainter* p, const Box& box, const QRect& r) {
+  const int round = Radius(box, r);
+  if (round > 0 && SameEdges(box)) {
+    if (box.width[kTop] == 0) return;
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setBrush(Qt::NoBrush);
+    p->setPen(QPen(QColor::fromRgba(box.colour[kTop]), box.width[kTop]));
+    p->drawPath(RoundedOutline(r, box.width[kTop], round));
+    p->restore();
+    return;
+  }
+  const int* w = box.width;
+  const auto strip = [&](Side side, const QRect& place) {
+    if (w[side] > 0) p->fillRect(place, QColor::fromRgba(box.colour[side]));
+  };
+  strip(kBottom, QRect(r.left(), r.bottom() - w[kBottom] + 1, r.width(), w[kBottom]));
+  strip(kRight, QRect(r.right() - w[kRight] + 1, r.top(), w[kRight], r.height()));
+  strip(kLeft, QRect(r.left(), r.top(), w[kLeft], r.height()));
+  strip(kTop, QRect(r.left(), r.top(), r.width(), w[kTop]));
+}
+
+void Paint(QPainter* p, const Box& box, const QRect& r) {
+  FillGround(p, box, r);
+  DrawEdges(p, box, r);
+}
+
+// The main window's controls, as the style tells them apart.
+enum class Part {
+  kNone,
+  kMenuBar,
+  kMenu,
+  kPanel,      // a caption over a column of fields
+  kBevel,      // a column's raised edge
+  kField,
+  kListField,  // the field typed into inside a book list
+  kButton,
+  kTick,
+  kList,
+  kListPopup,  // the open book list
+  kGroup,
+  kSquare,     // the Pythagoras square's frame
+  kSquareLabel,
+  kDragBar,
+  kNote,
+};
+
+// The windows whose look the style draws. The style asks for every metric it
+// gives, so a widget's window is found by its address alone.
+std::vector<const QObject*>& DrawnWindows() {
+  static std::vector<const QObject*> windows;
+  return windows;
+}
+
+// Whether the widget belongs to a window whose look the style draws; popups
+// belong to the window they open from.
+bool Drawn(const QWidget* w) {
+  const std::vector<const QObject*>& windows = DrawnWindows();
+  if (windows.empty()) return false;
+  for (; w; w = w->parentWidget()) {
+    if (std::find(windows.begin(), windows.end(), w) != windows.end()) return true;
+    if (w->isWindow() && w->windowType() != Qt::Popup) return false;
+  }
+  return false;
+}
+
+Part PartOf(const QWidget* w) {
+  if (!w || !Drawn(w)) return Part::kNone;
+  const QWidget* parent = w->parentWidget();
+  if (qobject_cast<const QLineEdit*>(w))
+    return qobject_cast<const QComboBox*>(parent) ? Part::kListField : Part::kField;
+  if (qobject_cast<const QPushButton*>(w)) return Part::kButton;
+  if (qobject_cast<const QCheckBox*>(w)) return Part::kTick;
+  if (qobject_cast<const QComboBox*>(w)) return Part::kList;
+  if (qobject_cast<const QGroupBox*>(w)) return Part::kGroup;
+  if (qobject_cast<const QMenuBar*>(w)) return Part::kMenuBar;
+  if (qobject_cast<const QMenu*>(w)) return Part::kMenu;
+  if (qobject_cast<const QAbstractItemView*>(w)) return Part::kListPopup;
+  if (qobject_cast<const QLabel*>(w)) {
+    if (w->property("panel").toBool()) return Part::kPanel;
+    if (w->objectName() == QLatin1String("sDragBar1")) return Part::kDragBar;
+    if (w->objectName() == QLatin1String("sLabel1")) return Part::kNote;
+    if (parent && parent->objectName() == QLatin1String("sTabControl1")) return Part::kSquareLabel;
+    return Part::kNone;
+  }
+  if (qobject_cast<const QFrame*>(w)) {
+    if (w->property("bevel").toBool()) return Part::kBevel;
+    if (w->objectName() == QLatin1String("sTabControl1")) return Part::kSquare;
+  }
+  return Part::kNone;
+}
+
+using namespace winter;
+
+// The status line under the dates keeps its own ground, focused or not: the
+// palette's base colour, which the window changes to tell how a request went.
+bool IsStatusLine(const QWidget* w) { return w && w->objectName() == QLatin1String("Edit7"); }
+
+Box FieldBox(const QWidget* w, QStyle::State state, const QPalette* palette = nullptr) {
+  const bool focus = state & QStyle::State_HasFocus;
+  QBrush ground = QColor::fromRgba(focus ? kWhite : kSnow);
+  if (IsStatusLine(w)) ground = palette ? palette->base() : QBrush(QColor::fromRgba(kQuoteField));
+  return Outlined(ground, focus ? kFieldFocusLine : kFieldLine, 2);
+}
+
+Box ButtonBox(QStyle::State state) {
+  QBrush ground;
+  if (state & QStyle::State_Sunken)
+    ground = QColor::fromRgba(kPressed);
+  else if ((state & QStyle::State_Enabled) && (state & QStyle::State_MouseOver))
+    ground = Gradient({{0, kWhite}, {0.45, kHoverMiddle}, {1, kHoverFoot}});
+  else
+    ground = Gradient({{0, kWhite}, {0.45, kButtonMiddle}, {1, kButtonFoot}});
+  return Outlined(ground, state & QStyle::State_HasFocus ? kFocusLine : kButtonLine, 4);
+}
+
+Box TickBox(QStyle::State state) {
+  QBrush ground = QColor::fromRgba(kIce);
+  if (state & QStyle::State_On) {
+    QRadialGradient gradient(0.5, 0.5, 0.6, 0.5, 0.5);
+    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+    gradient.setColorAt(0, QColor::fromRgba(kTickCentre));
+    gradient.setColorAt(0.55, QColor::fromRgba(kTickMiddle));
+    gradient.setColorAt(0.6, QColor::fromRgba(kIce));
+    ground = QBrush(gradient);
+  }
+  return Outlined(ground, kTickLine, 2);
+}
+
+Box PanelBox() {
+  return Outlined(Gradient({{0, kSnow}, {0.5, kPanelMiddle}, {1, kPanelFoot}}), kPanelLine, 3);
+}
+
+Box BevelBox() {
+  Box box = Outlined(QBrush(), kBevelLight, 0);
+  box.colour[kRight] = box.colour[kBottom] = kBevelShade;
+  return box;
+}
+
+Box SquareBox(QStyle::State state) {
+  return Outlined(Gradient({{0, kSquareTop}, {1, kSquareFoot}}),
+                  state & QStyle::State_HasFocus ? kFocusLine : kPanelLine, 3);
+}
+
+Box DragBarBox() {
+  Box box{Gradient({{0, kFocusLine}, {1, kSelection}}, true)};
+  box.radius = 2;
+  return box;
+}
+
+Box MenuBarBox() {
+  Box box{Gradient({{0, kIce}, {1, kMenuBarFoot}})};
+  box.width[kBottom] = 1;
+  box.colour[kBottom] = kMenuBarLine;
+  return box;
+}
+
+Box GroupBox() { return Outlined(Gradient({{0, kIce}, {1, kGroupFoot}}), kBevelLight, 4); }
+Box GroupTitleBox() { return Outlined(QColor::fromRgba(kIce), kBevelLight, 3); }
+Box ListBox() { return Outlined(QColor::fromRgba(kSnow), kFieldLine, 2); }
+
+Box DropDownBox() {
+  Box box{Gradient({{0, kWhite}, {1, kButtonFoot}})};
+  box.width[kLeft] = 1;
+  box.colour[kLeft] = kFieldLine;
+  return box;
+}
+
+// The drop-down button at the right, inside the list's edge: 18 pixels and
+// its own left edge.
+constexpr int kDropDownWidth = 19;
+QRect DropDownRect(const QRect& list) {
+  const QRect inner = list.adjusted(1, 1, -1, -1);
+  return QRect(inner.right() - kDropDownWidth + 1, inner.top(), kDropDownWidth, inner.height());
+}
+
+// Tick boxes: a box of 13 pixels within its edges at the left, the caption 6
+// pixels after it.
+constexpr int kTickSize = 15;
+constexpr int kTickSpacing = 6;
+
+// The caption box of the group box: 8 pixels in, 4 pixels of room about the text.
+QRect GroupLabelRect(const QStyleOptionGroupBox* box) {
+  const int width = box->fontMetrics.size(Qt::TextShowMnemonic, box->text + u' ').width();
+  return QRect(box->rect.x() + 8 + 1 + 4, box->rect.y() + 1, width, box->fontMetrics.height());
+}
+constexpr int kGroupTop = 9;  // room above the group box's frame for its caption
+
+const QIcon& DropDownArrow() {
+  static const QIcon arrow(LoadPng(QStringLiteral(":/marivond/arrow_down.png")));
+  return arrow;
+}
+
+// A palette every colour of which is the widget's own, none handed down.
+QPalette Whole(QPalette palette) {
+  for (int group = 0; group < QPalette::NColorGroups; ++group)
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      const auto g = QPalette::ColorGroup(group);
+      const auto r = QPalette::ColorRole(role);
+      if (r == QPalette::NoRole) continue;
+      palette.setBrush(g, r, palette.brush(g, r));
+    }
+  return palette;
+}
+
+// The colours a control's text and ground take from its palette.
+void SetColours(QWidget* w, const QBrush& ground, const QColor& ink = {}, const QColor& selection = {}) {
+  QPalette palette = w->palette();
+  if (ground.style() != Qt::NoBrush)
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, w->backgroundRole(), QPalette::Window})
+      palette.setBrush(role, ground);
+  if (ink.isValid()) {
+    for (QPalette::ColorRole role : {QPalette::ButtonText, w->foregroundRole(), QPalette::WindowText, QPalette::Text})
+      palette.setColor(role, ink);
+    QColor placeholder = ink;
+    placeholder.setAlpha((ink.alpha() + 1) / 2);
+    palette.setColor(QPalette::PlaceholderText, placeholder);
+  }
+  if (selection.isValid()) palette.setColor(QPalette::Highlight, selection);
+  w->setPalette(palette);
+}
+
+// The desktop's own style, drawing the winter look of the main window (see
+// DrawLook) and, for every window, the menu bar's overflow arrow, which every
 // menu bar asks for when it is made: read as PNG outright (see LoadPng), it
 // spares the start-up the loading of every image plug-in.
 class Style : public QProxyStyle {
@@ -32,6 +375,485 @@ class Style : public QProxyStyle {
     for (int size : kSizes[horizontal])
       icon.addPixmap(LoadPng(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1.png").arg(name.arg(size))));
     return icon;
+  }
+
+  void polish(QWidget* w) override {
+    QProxyStyle::polish(w);
+    const Part part = PartOf(w);
+    switch (part) {
+      case Part::kNone:
+        return;
+      case Part::kField: {
+        // A status colour set before the line was first shown stays.
+        const bool status = IsStatusLine(w) && w->palette().isBrushSet(QPalette::Active, QPalette::Base);
+        SetColours(w, status ? w->palette().base() : FieldBox(w, {}).ground, QColor::fromRgba(kFieldInk),
+                   QColor::fromRgba(kSelection));
+        break;
+      }
+      case Part::kListField:
+        // A list's field selects in the desktop's colour, as the list would.
+        SetColours(w, QColor::fromRgba(kSnow), QColor::fromRgba(kFieldInk));
+        break;
+      case Part::kList:
+        // The list hands its palette on to its popup, whose items and scroll
+        // bar keep the desktop's colours: the list draws itself and its field
+        // has its own.
+        break;
+      case Part::kListPopup: {
+        // The open list and its scroll bar start from the desktop's colours,
+        // not from those the list hands on to its popup.
+        QPalette colours = Whole(QApplication::palette());
+        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+          colours.setColor(role, QColor::fromRgba(kSnow));
+        colours.setColor(QPalette::Highlight, QColor::fromRgba(kSelection));
+        w->setPalette(colours);
+        for (QScrollBar* bar : w->findChildren<QScrollBar*>()) bar->setPalette(Whole(QApplication::palette()));
+        break;
+      }
+      case Part::kButton:
+        SetColours(w, ButtonBox(QStyle::State_Enabled).ground, QColor::fromRgba(kInk));
+        break;
+      case Part::kTick:
+        SetColours(w, QColor(Qt::transparent), QColor::fromRgba(kTickCentre));
+        break;
+      case Part::kPanel:
+        SetColours(w, PanelBox().ground, QColor::fromRgba(kInk));
+        break;
+      case Part::kBevel:
+        SetColours(w, QColor(Qt::transparent));
+        break;
+      case Part::kGroup:
+        SetColours(w, GroupBox().ground, QColor::fromRgba(kInk));
+        break;
+      case Part::kSquare:
+        SetColours(w, SquareBox({}).ground);
+        break;
+      case Part::kSquareLabel:
+        SetColours(w, QColor(Qt::transparent), QColor::fromRgba(kInk));
+        break;
+      case Part::kDragBar:
+        SetColours(w, DragBarBox().ground, QColor::fromRgba(kWhite));
+        break;
+      case Part::kNote:
+        SetColours(w, QColor(Qt::transparent), QColor::fromRgba(kNoteInk));
+        break;
+      case Part::kMenuBar:
+        SetColours(w, MenuBarBox().ground);
+        break;
+      case Part::kMenu:
+        SetColours(w, QColor::fromRgba(kIce), QColor::fromRgba(kMenuInk));
+        break;
+    }
+    switch (part) {
+      case Part::kPanel:
+      case Part::kBevel:
+      case Part::kSquare:
+      case Part::kDragBar:
+      case Part::kMenuBar:
+      case Part::kListPopup:
+        w->setAttribute(Qt::WA_StyledBackground);
+        break;
+      default:
+        break;
+    }
+    // The frame's edges and room come from this style only now that the
+    // frame is known for what it is.
+    if (auto* frame = qobject_cast<QFrame*>(w)) frame->setFrameStyle(frame->frameStyle());
+  }
+
+  void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w) const override {
+    const Part part = PartOf(w);
+    if (part == Part::kNone) return QProxyStyle::drawPrimitive(pe, opt, p, w);
+    switch (pe) {
+      case PE_Widget:
+        switch (part) {
+          case Part::kPanel: return Paint(p, PanelBox(), opt->rect);
+          case Part::kBevel: return Paint(p, BevelBox(), opt->rect);
+          case Part::kSquare: return Paint(p, SquareBox(opt->state), opt->rect);
+          case Part::kDragBar: return Paint(p, DragBarBox(), opt->rect);
+          case Part::kMenuBar: return Paint(p, MenuBarBox(), opt->rect);
+          case Part::kListPopup: return Paint(p, Outlined(QColor::fromRgba(kSnow), kButtonLine, 0), opt->rect);
+          default: break;
+        }
+        break;
+      case PE_PanelLineEdit:
+        if (part == Part::kListField) return;  // the list draws its own ground
+        if (part == Part::kField) return Paint(p, FieldBox(w, opt->state, &opt->palette), opt->rect);
+        break;
+      case PE_IndicatorCheckBox:
+        if (part == Part::kTick) return Paint(p, TickBox(opt->state), opt->rect);
+        break;
+      case PE_PanelMenuBar:
+        if (part == Part::kMenuBar) return;
+        break;
+      case PE_PanelMenu:
+        if (part == Part::kMenu) return Paint(p, Outlined(QColor::fromRgba(kIce), kFieldLine, 0), opt->rect);
+        break;
+      case PE_FrameMenu:
+        if (part == Part::kMenu) return;  // drawn with the panel
+        break;
+      default:
+        break;
+    }
+    QProxyStyle::drawPrimitive(pe, opt, p, w);
+  }
+
+  void drawControl(ControlElement ce, const QStyleOption* opt, QPainter* p, const QWidget* w) const override {
+    const Part part = PartOf(w);
+    if (part == Part::kNone) return QProxyStyle::drawControl(ce, opt, p, w);
+    switch (ce) {
+      case CE_PushButton:
+        if (part == Part::kButton) return DrawButton(opt, p, w);
+        break;
+      case CE_CheckBox:
+        if (part == Part::kTick) return DrawTick(opt, p, w);
+        break;
+      case CE_ShapedFrame:
+        if (part == Part::kPanel || part == Part::kBevel || part == Part::kSquare || part == Part::kDragBar ||
+            part == Part::kListPopup)
+          return;
+        break;
+      case CE_ComboBoxLabel:
+        if (part == Part::kList) return;  // the field typed into shows the text
+        break;
+      case CE_MenuBarItem:
+        if (part == Part::kMenuBar) return DrawMenuBarItem(opt, p, w);
+        break;
+      case CE_MenuBarEmptyArea:
+        if (part == Part::kMenuBar) return;
+        break;
+      case CE_MenuItem:
+        if (part == Part::kMenu)
+          if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(opt)) {
+            if (item->menuItemType != QStyleOptionMenuItem::Separator) return DrawMenuItem(item, p, w);
+            // A groove: a line in the menu's ground darkened, one lightened under it.
+            const QRect& r = item->rect;
+            const int y = r.y() - 1 + r.height() / 2;
+            const QColor ground = QColor::fromRgba(kIce);
+            p->setPen(ground.darker(150));
+            p->drawLine(r.x() + 2, y, r.x() + r.width() - 4, y);
+            p->setPen(ground.lighter(115));
+            p->drawLine(r.x() + 2, y + 1, r.x() + r.width() - 4, y + 1);
+            return;
+          }
+        break;
+      case CE_MenuEmptyArea:
+        if (part == Part::kMenu) return;
+        break;
+      default:
+        break;
+    }
+    QProxyStyle::drawControl(ce, opt, p, w);
+  }
+
+  void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
+                          const QWidget* w) const override {
+    const Part part = PartOf(w);
+    if (cc == CC_ComboBox && part == Part::kList) {
+      Paint(p, ListBox(), opt->rect);
+      if (opt->subControls & SC_ComboBoxArrow) {
+        const QRect drop = DropDownRect(opt->rect);
+        Paint(p, DropDownBox(), drop);
+        DropDownArrow().paint(p, drop.adjusted(1, 0, 0, 0), Qt::AlignCenter);
+      }
+      return;
+    }
+    if (cc == CC_GroupBox && part == Part::kGroup) {
+      if (const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(opt)) return DrawGroup(box, p, w);
+    }
+    QProxyStyle::drawComplexControl(cc, opt, p, w);
+  }
+
+  QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
+                       const QWidget* w) const override {
+    const Part part = PartOf(w);
+    if (cc == CC_ComboBox && part == Part::kList) {
+      switch (sc) {
+        case SC_ComboBoxFrame: return opt->rect;
+        case SC_ComboBoxEditField: return opt->rect.adjusted(4, 1, -4 - kDropDownWidth, -1);
+        case SC_ComboBoxArrow: return DropDownRect(opt->rect);
+        default: break;
+      }
+    }
+    if (cc == CC_GroupBox && part == Part::kGroup) {
+      switch (sc) {
+        case SC_GroupBoxFrame: return opt->rect.adjusted(0, kGroupTop, 0, 0);
+        case SC_GroupBoxContents: return opt->rect.adjusted(1, kGroupTop + 1, -1, -1);
+        case SC_GroupBoxLabel:
+          if (const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(opt)) return GroupLabelRect(box);
+          break;
+        default: break;
+      }
+    }
+    return QProxyStyle::subControlRect(cc, opt, sc, w);
+  }
+
+  QRect subElementRect(SubElement se, const QStyleOption* opt, const QWidget* w) const override {
+    const Part part = PartOf(w);
+    switch (se) {
+      case SE_LineEditContents:
+        if (part == Part::kField) return opt->rect.adjusted(4, 1, -4, -1);
+        break;
+      case SE_PushButtonContents:
+      case SE_PushButtonFocusRect:
+        if (part == Part::kButton) return opt->rect.adjusted(3, 3, -3, -3);
+        break;
+      case SE_PushButtonBevel:
+        if (part == Part::kButton) return opt->rect;
+        break;
+      case SE_CheckBoxIndicator:
+        if (part == Part::kTick) return TickRect(opt->rect);
+        break;
+      case SE_CheckBoxContents:
+        if (part == Part::kTick) return TickCaptionRect(opt->rect);
+        break;
+      case SE_CheckBoxFocusRect:
+        if (part == Part::kTick)
+          if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(opt))
+            return TickFocusRect(button);
+        break;
+      case SE_CheckBoxClickRect:
+        if (part == Part::kTick)
+          if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(opt))
+            return TickFocusRect(button) | TickRect(opt->rect);
+        break;
+      case SE_FrameContents:
+      case SE_ShapedFrameContents:
+        if (part == Part::kPanel || part == Part::kBevel || part == Part::kSquare || part == Part::kListPopup)
+          return opt->rect.adjusted(1, 1, -1, -1);
+        if (part == Part::kDragBar) return opt->rect.adjusted(2, 0, 0, 0);
+        break;
+      default:
+        break;
+    }
+    return QProxyStyle::subElementRect(se, opt, w);
+  }
+
+  int pixelMetric(PixelMetric m, const QStyleOption* opt, const QWidget* w) const override {
+    const Part part = PartOf(w);
+    if (part != Part::kNone) {
+      switch (m) {
+        case PM_DefaultFrameWidth:
+          switch (part) {
+            case Part::kField:
+            case Part::kListField:
+            case Part::kList:
+            case Part::kListPopup:
+            case Part::kPanel:
+            case Part::kBevel:
+            case Part::kSquare:
+            case Part::kGroup:
+              return 1;
+            case Part::kDragBar:
+              return 0;
+            default:
+              break;
+          }
+          break;
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+          if (part == Part::kTick) return kTickSize;
+          break;
+        case PM_CheckBoxLabelSpacing:
+          if (part == Part::kTick) return kTickSpacing;
+          break;
+        case PM_ButtonShiftHorizontal:
+        case PM_ButtonShiftVertical:
+        case PM_ButtonMargin:
+        case PM_ButtonDefaultIndicator:
+          if (part == Part::kButton) return 0;
+          break;
+        case PM_MenuBarPanelWidth:
+          if (part == Part::kMenuBar) return 0;
+          break;
+        case PM_MenuPanelWidth:
+          if (part == Part::kMenu) return 1;
+          break;
+        case PM_ScrollView_ScrollBarSpacing:
+          if (part == Part::kListPopup) return 0;
+          break;
+        default:
+          break;
+      }
+    }
+    return QProxyStyle::pixelMetric(m, opt, w);
+  }
+
+  QSize sizeFromContents(ContentsType ct, const QStyleOption* opt, const QSize& size,
+                         const QWidget* w) const override {
+    const Part part = PartOf(w);
+    if (part != Part::kNone) {
+      switch (ct) {
+        case CT_MenuBar:
+          if (part == Part::kMenuBar) return size;
+          break;
+        case CT_MenuBarItem:
+          if (part == Part::kMenuBar) return size + QSize(16, 6);
+          break;
+        case CT_PushButton:
+          if (part == Part::kButton) return size + QSize(6, 6);
+          break;
+        case CT_Menu:
+          if (part == Part::kMenu) return size;
+          break;
+        case CT_MenuItem:
+          if (part == Part::kMenu)
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(opt);
+                item && item->menuItemType != QStyleOptionMenuItem::Separator)
+              return MenuItemSize(item, size);
+          break;
+        case CT_LineEdit:
+          if (part == Part::kField) return size + QSize(8, 2);
+          break;
+        case CT_ComboBox:
+          if (part == Part::kList) return size + QSize(kDropDownWidth + 2 + 8, 2);
+          break;
+        case CT_CheckBox:
+          if (part == Part::kTick)
+            return QSize(size.width() + kTickSize + kTickSpacing, std::max(size.height(), kTickSize));
+          break;
+        case CT_GroupBox:
+          if (part == Part::kGroup) return size + QSize(2, kGroupTop + 2);
+          break;
+        default:
+          break;
+      }
+    }
+    return QProxyStyle::sizeFromContents(ct, opt, size, w);
+  }
+
+  int styleHint(StyleHint sh, const QStyleOption* opt, const QWidget* w, QStyleHintReturn* ret) const override {
+    if (sh == SH_GroupBox_TextLabelColor && PartOf(w) == Part::kGroup) return int(kInk);
+    if (sh == SH_ComboBox_PopupFrameStyle && PartOf(w) == Part::kList) return QFrame::NoFrame;
+    return QProxyStyle::styleHint(sh, opt, w, ret);
+  }
+
+ private:
+  static QRect TickRect(const QRect& r) {
+    return alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignVCenter, QSize(kTickSize, kTickSize), r);
+  }
+  static QRect TickCaptionRect(const QRect& r) {
+    return QRect(r.x() + kTickSize + kTickSpacing, r.y(), r.width() - kTickSize - kTickSpacing, r.height());
+  }
+  QRect TickFocusRect(const QStyleOptionButton* button) const {
+    const QRect text = itemTextRect(button->fontMetrics, TickCaptionRect(button->rect),
+                                    Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                                    button->state & State_Enabled, button->text);
+    return text.adjusted(-3, -2, 3, 2).intersected(button->rect);
+  }
+
+  int Mnemonics(const QStyleOption* opt, const QWidget* w) const {
+    return proxy()->styleHint(SH_UnderlineShortcut, opt, w) ? 0 : int(Qt::TextHideMnemonic);
+  }
+
+  void DrawFocus(const QStyleOption* opt, const QRect& r, QPainter* p, const QWidget* w) const {
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(*opt);
+    focus.rect = r;
+    proxy()->drawPrimitive(PE_FrameFocusRect, &focus, p, w);
+  }
+
+  void DrawButton(const QStyleOption* opt, QPainter* p, const QWidget* w) const {
+    Paint(p, ButtonBox(opt->state), opt->rect);
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(opt);
+    if (button && !button->text.isEmpty())
+      proxy()->drawItemText(p, opt->rect.adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextShowMnemonic | Mnemonics(opt, w),
+                            opt->palette, opt->state & State_Enabled, button->text, QPalette::ButtonText);
+    if (opt->state & State_HasFocus) DrawFocus(opt, opt->rect.adjusted(3, 3, -3, -3), p, w);
+  }
+
+  void DrawTick(const QStyleOption* opt, QPainter* p, const QWidget* w) const {
+    if (opt->state & State_HasFocus) p->fillRect(opt->rect, QColor::fromRgba(kTickFocus));
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(opt);
+    if (!button) return;
+    QStyleOptionButton part = *button;
+    part.rect = TickRect(opt->rect);
+    proxy()->drawPrimitive(PE_IndicatorCheckBox, &part, p, w);
+    if (!button->text.isEmpty())
+      proxy()->drawItemText(p, TickCaptionRect(opt->rect),
+                            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Mnemonics(opt, w), opt->palette,
+                            opt->state & State_Enabled, button->text, QPalette::WindowText);
+    if (opt->state & State_HasFocus) DrawFocus(opt, TickFocusRect(button), p, w);
+  }
+
+  void DrawMenuBarItem(const QStyleOption* opt, QPainter* p, const QWidget* w) const {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(opt);
+    if (!item) return;
+    if (opt->state & State_Selected) {
+      Box box{QColor::fromRgba(kMenuHighlight)};
+      box.radius = 3;
+      FillGround(p, box, opt->rect);
+    }
+    QPalette palette = opt->palette;
+    palette.setColor(QPalette::ButtonText, QColor::fromRgba(kMenuInk));
+    proxy()->drawItemText(p, opt->rect.adjusted(8, 3, -8, -3),
+                          Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine |
+                              Mnemonics(opt, w),
+                          palette, opt->state & State_Enabled, item->text, QPalette::ButtonText);
+  }
+
+  // A menu item's room about its icon and text.
+  static constexpr QMargins kMenuItemPadding{26, 4, 22, 4};
+
+  QSize MenuItemSize(const QStyleOptionMenuItem* item, QSize size) const {
+    if (item->text.contains(u'\t')) size.rwidth() += 12;
+    if (!item->icon.isNull()) {
+      const int small = QProxyStyle::pixelMetric(PM_SmallIconSize, nullptr, nullptr);
+      size.rwidth() += std::max(item->maxIconWidth, item->icon.actualSize(QSize(small, small)).width()) + 4;
+    } else {
+      size.rwidth() += item->maxIconWidth;
+    }
+    return size.grownBy(kMenuItemPadding);
+  }
+
+  void DrawMenuItem(const QStyleOptionMenuItem* item, QPainter* p, const QWidget* w) const {
+    const QRect& r = item->rect;
+    const QRect content = r.marginsRemoved(kMenuItemPadding);
+    const bool enabled = item->state & State_Enabled;
+    if (item->state & State_Selected) p->fillRect(r, QColor::fromRgba(kMenuHighlight));
+    if (!item->icon.isNull()) {
+      const QIcon::Mode mode = enabled ? (item->state & State_Selected ? QIcon::Active : QIcon::Normal) : QIcon::Disabled;
+      const bool on = item->checkType != QStyleOptionMenuItem::NotCheckable && item->checked;
+      const QPixmap pixmap = item->icon.pixmap(QProxyStyle::pixelMetric(PM_SmallIconSize, nullptr, nullptr), mode,
+                                               on ? QIcon::On : QIcon::Off);
+      const QSize extent = pixmap.deviceIndependentSize().toSize();
+      p->drawPixmap(alignedRect(item->direction, Qt::AlignLeft | Qt::AlignVCenter, extent, r).topLeft(), pixmap);
+    }
+    QRect text = content;
+    text.setLeft(text.left() + item->maxIconWidth);
+    text.setWidth(text.width() - item->reservedShortcutWidth);
+    const QFont font = p->font();
+    p->setFont(item->font);
+    p->setPen(QColor::fromRgba(kMenuInk));
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine |
+                      Mnemonics(item, w);
+    QStringView caption(item->text);
+    if (const qsizetype tab = caption.indexOf(u'\t'); tab >= 0) {
+      p->drawText(QRect(text.topRight(), QPoint(content.right(), text.bottom())), flags,
+                  caption.mid(tab + 1).toString());
+      caption = caption.left(tab);
+    }
+    p->drawText(text, flags, caption.toString());
+    p->setFont(font);
+  }
+
+  void DrawGroup(const QStyleOptionGroupBox* box, QPainter* p, const QWidget* w) const {
+    const Box frame = GroupBox();
+    const QRect frame_rect = box->rect.adjusted(0, kGroupTop, 0, 0);
+    FillGround(p, frame, frame_rect);
+    const QRect label = GroupLabelRect(box);
+    const QRect title = label.adjusted(-5, -1, 5, 1);
+    p->save();
+    p->setClipRegion(QRegion(box->rect) - title);
+    DrawEdges(p, frame, frame_rect);
+    p->restore();
+    Paint(p, GroupTitleBox(), title);
+    if (box->text.isEmpty()) return;
+    QPalette palette = box->palette;
+    if (box->textColor.isValid()) palette.setColor(QPalette::WindowText, box->textColor);
+    proxy()->drawItemText(p, label, Qt::AlignCenter | Qt::TextShowMnemonic | Mnemonics(box, w), palette,
+                          box->state & State_Enabled, box->text, QPalette::WindowText);
+    if (box->state & State_HasFocus) DrawFocus(box, label, p, w);
   }
 };
 
@@ -83,6 +905,13 @@ QFont LayoutFace(const QString& family, int pixels, bool bold, bool italic) {
   font.setItalic(italic);
   SkipFallbackSearch(font);
   return font;
+}
+
+void DrawLook(QWidget* window) {
+  DrawnWindows().push_back(window);
+  QObject::connect(window, &QObject::destroyed, [](QObject* gone) {
+    std::erase(DrawnWindows(), gone);
+  });
 }
 
 void ApplyLook(QWidget* window, const QString& own_rules) {

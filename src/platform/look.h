@@ -19,6 +19,11 @@ void SkipFallbackSearch(QFont& font);
 // A face of the layout tables at a size in pixels (see SkipFallbackSearch).
 QFont LayoutFace(const QString& family, int pixels, bool bold = false, bool italic = false);
 
+// Gives a window the winter look drawn by the application's style itself, with
+// no style sheet: a sheet costs every control it reaches memory and start-up
+// time. Set before the window's controls are shown.
+void DrawLook(QWidget* window);
+
 // Gives a window the winter skin, followed by rules of its own. The skin is set
 // on each window rather than on the application: under an application-wide
 // style sheet Qt stops passing a window's font on to its controls.

@@ -1,12 +1,15 @@
 // What the window system receives from the four windows and the notice box:
 // the resolved font of every control against the layout tables, the titles
 // of the platform windows, and a socionics window whose captions all fit.
+#include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -102,6 +105,60 @@ TEST_F(WindowLookTest, MainWindowControlsResolveToTheirLayoutFonts) {
     rows.push_back({digit, kNarrow, 16, true});
   for (int digit = 1; digit <= 9; ++digit) rows.push_back({f.Cell(digit), kNarrow, 16, true});
   ExpectFonts(rows);
+}
+
+// The main window is painted by the application style, with no style sheet
+// anywhere in it: the colours its controls take from their palettes and those
+// found on their edges.
+TEST_F(WindowLookTest, MainWindowIsPaintedWinterWithoutStyleSheet) {
+  TForm111& f = *form;
+  EXPECT_TRUE(f.styleSheet().isEmpty());
+  for (const QWidget* w : f.findChildren<QWidget*>())
+    EXPECT_TRUE(w->styleSheet().isEmpty()) << w->objectName().toStdString();
+
+  struct Ink {
+    QWidget* widget;
+    QPalette::ColorRole role;
+    QRgb colour;
+  };
+  const QRgb desktop_text = QApplication::palette().color(QPalette::Text).rgb();
+  const Ink inks[] = {
+      {f.Edit1, QPalette::Text, 0x0c2140},          {f.Edit1, QPalette::Highlight, 0x5b93cf},
+      {f.sEdit5, QPalette::Text, 0x0c2140},         {f.sComboBox1->lineEdit(), QPalette::Text, 0x0c2140},
+      {f.sButton3, QPalette::ButtonText, 0x0f2d56}, {f.sCheckBox4, QPalette::WindowText, 0xf27900},
+      {f.sPanel4, QPalette::WindowText, 0x0f2d56},  {f.sGroupBox1, QPalette::WindowText, 0x0f2d56},
+      {f.sLabel1, QPalette::WindowText, 0x480000},  {f.sLabel6, QPalette::WindowText, 0x0f2d56},
+      {f.sDragBar1, QPalette::WindowText, 0xffffff}, {f.about1, QPalette::ButtonText, 0x102a4c},
+  };
+  for (const Ink& ink : inks)
+    EXPECT_EQ(ink.widget->palette().color(ink.role).rgb() & 0xffffff, ink.colour)
+        << ink.widget->objectName().toStdString() << " role " << ink.role;
+  // The open list keeps the desktop's text over the winter ground.
+  QWidget* list = f.sComboBox2->view();
+  list->ensurePolished();
+  EXPECT_EQ(list->palette().color(QPalette::Base).rgb() & 0xffffff, 0xfbfdffu);
+  EXPECT_EQ(list->palette().color(QPalette::Highlight).rgb() & 0xffffff, 0x5b93cfu);
+  EXPECT_EQ(list->palette().color(QPalette::Text).rgb(), desktop_text);
+
+  struct Pixel {
+    QWidget* widget;
+    QPoint at;  // from the top left, or from the right or bottom edge when negative
+    QRgb colour;
+  };
+  const Pixel pixels[] = {
+      {f.Edit2, {0, 12}, 0x7ea6d0},      {f.Edit2, {10, 12}, 0xfbfdff},     {f.Edit7, {-5, 12}, 0xe3edf7},
+      {f.sPanel1, {0, 20}, 0x6f98c6},    {f.sBevel1, {0, 100}, 0x9cc3ea},   {f.sBevel1, {-1, 100}, 0x16487e},
+      {f.sButton10, {0, 12}, 0x5f8dbf},  {f.sCheckBox2, {7, 12}, 0xf4f9ff}, {f.sCheckBox2, {0, 12}, 0xc6dcf2},
+      {f.sComboBox1, {-20, 13}, 0x7ea6d0}, {f.sGroupBox1, {0, 70}, 0x9cc3ea}, {f.sTabControl1, {0, 100}, 0x6f98c6},
+      {f.MainMenu1, {-5, -1}, 0x8fb3d9},
+  };
+  for (const Pixel& pixel : pixels) {
+    const QImage image = pixel.widget->grab().toImage();
+    const QPoint at(pixel.at.x() < 0 ? image.width() + pixel.at.x() : pixel.at.x(),
+                    pixel.at.y() < 0 ? image.height() + pixel.at.y() : pixel.at.y());
+    EXPECT_EQ(image.pixelColor(at).rgb() & 0xffffff, pixel.colour)
+        << pixel.widget->objectName().toStdString() << " at " << at.x() << "," << at.y();
+  }
 }
 
 TEST_F(WindowLookTest, ViewerMemoResolvesToItsDesignFont) {
