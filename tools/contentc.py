@@ -239,8 +239,7 @@ def generate(out_dir, files):
         raise ContentError(f"{out_dir}: cannot create the output directory: {reason}")
     names = []
     index = []
-    for path in files:
-        name = table_name(path)
+    for name, path in taken.items():
         entries, empties = parse(path)
         rows = []
         for key, body, line in entries:

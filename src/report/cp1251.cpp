@@ -37,9 +37,10 @@ std::size_t Utf8Unit(const char* p, std::size_t left) {
 
 enum class Direction { kToCp1251, kToUtf8 };
 
-// Converts with one descriptor per direction, opened once (the windows convert
-// every book key at start-up). A character with no form in the target becomes
-// `replacement` when one is given; without one the conversion fails.
+// Converts with one descriptor per direction, opened once (a book list converts
+// a key every time it shows or searches one). A character with no form in the
+// target becomes `replacement` when one is given; without one the conversion
+// fails.
 bool Convert(Direction direction, std::string_view in, std::string& out, std::string_view replacement) {
   out.clear();
   static const iconv_t to_cp1251 = iconv_open("CP1251", "UTF-8");

@@ -158,7 +158,7 @@ void TAboutBox::Build() {
 }
 
 // The skin goes on when the box is first shown, once every control is in
-// place (see TForm111); a box that is never opened costs the start-up nothing.
+// place (see ApplyLook); a box that is never opened costs the start-up nothing.
 void TAboutBox::setVisible(bool visible) {
   if (visible && !dressed_) {
     dressed_ = true;

@@ -92,7 +92,7 @@ void TForm2::Build() {
 }
 
 // The skin goes on at the first showing, once every control is in place (see
-// TForm111), so that the start-up does not pay for it.
+// ApplyLook), so that the start-up does not pay for it.
 void TForm2::setVisible(bool visible) {
   if (visible && !dressed_) {
     dressed_ = true;
@@ -217,7 +217,7 @@ bool TForm2::MouseWheel(int delta) {
 // The steps stop at the bounds.
 void TForm2::FormMouseWheelDown() {
   const int points = PointsOf(result->font());
-  SetFontSize(points > kMinPoints + 1 ? points - 1 : kMinPoints);
+  SetFontSize(points > kMinPoints ? points - 1 : kMinPoints);
 }
 
 void TForm2::FormMouseWheelUp() {

@@ -391,7 +391,7 @@ void TForm4::Show() {
 }
 
 // The skin goes on at the first showing, once every control is in place (see
-// TForm111); the pairs are placed after it, as the skin sets the size of a
+// ApplyLook); the pairs are placed after it, as the skin sets the size of a
 // radio button's mark. A window never opened costs the start-up nothing.
 void TForm4::setVisible(bool visible) {
   if (visible && !dressed_) {
