@@ -243,18 +243,18 @@ def generate(out_dir, files):
         entries, empties = parse(path)
         rows = []
         for key, body, line in entries:
-            rows.append("    {%s,\n     std::string_view(%s, %d)},  // line %d" % (
-                c_literal(key), c_literal(body), len(body), line))
+            rows.append("    {std::string_view(%s, %d),\n     std::string_view(%s, %d)},  // line %d" % (
+                c_literal(key), len(key), c_literal(body), len(body), line))
         src = ("// Generated from %s by tools/contentc.py; edit the content file instead.\n"
                "#include \"content_tables.h\"\n\n"
                "namespace marivond::content {\nnamespace {\n"
-               "const Entry kEntries[] = {\n%s\n};\n}  // namespace\n"
-               "const std::span<const Entry> %s(kEntries);\n"
+               "constexpr Entry kEntries[] = {\n%s\n};\n}  // namespace\n"
+               "constinit const std::span<const Entry> %s(kEntries);\n"
                "}  // namespace marivond::content\n") % (
                    os.path.basename(path), "\n".join(rows) if rows else "    {{}, {}}", name)
         if not rows:
-            src = src.replace("const std::span<const Entry> %s(kEntries);" % name,
-                              "const std::span<const Entry> %s;" % name)
+            src = src.replace("constinit const std::span<const Entry> %s(kEntries);" % name,
+                              "constinit const std::span<const Entry> %s;" % name)
         write_if_changed(os.path.join(out_dir, name + ".cpp"), src)
         names.append(name)
         index.append((os.path.basename(path), name, [line for _, _, line in entries], empties))
