@@ -4,6 +4,7 @@
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -42,6 +43,11 @@ FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
   fonts_->setWindowFlags(Qt::Widget);
   fonts_->setSizeGripEnabled(false);
   fonts_->setCurrentFont(initial.font);
+  // Enter and Esc typed in the chooser answer the whole dialog; left to the
+  // chooser and its lists, they would close the chooser alone and leave the
+  // rest of the dialog empty, or do nothing.
+  fonts_->installEventFilter(this);
+  for (QWidget* part : fonts_->findChildren<QWidget*>()) part->installEventFilter(this);
 
   auto* color_label = new QLabel(QStringLiteral("Цвет:"), this);
   color_button_ = new QPushButton(this);
@@ -70,6 +76,25 @@ FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
 }
 
 FontChoice FontColorDialog::Choice() const { return {fonts_->currentFont(), color_}; }
+
+// A key in an open list of the chooser (its writing systems) stays there.
+bool FontColorDialog::eventFilter(QObject* watched, QEvent* event) {
+  auto* part = qobject_cast<QWidget*>(watched);
+  if (part != nullptr && part->window() == this && event->type() == QEvent::KeyPress) {
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        accept();
+        return true;
+      case Qt::Key_Escape:
+        reject();
+        return true;
+      default:
+        break;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
 
 // The button, and the dialog's sample text, are painted in the chosen colour.
 void FontColorDialog::ShowColor() {

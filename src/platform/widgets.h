@@ -37,6 +37,9 @@ class FontColorDialog : public QDialog {
 
   FontChoice Choice() const;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void ShowColor();
 

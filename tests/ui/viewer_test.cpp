@@ -1,6 +1,11 @@
 // The report viewer: loading, its saved look, the zoom, and its close.
+#include <QAbstractItemView>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTest>
 #include <QWheelEvent>
 #include <QtEndian>
 
@@ -11,6 +16,7 @@
 
 #include "platform/colors.h"
 #include "platform/settings_store.h"
+#include "platform/widgets.h"
 #include "report/report_file.h"
 #include "ui_fixture.h"
 
@@ -341,6 +347,38 @@ TEST_F(ViewerTest, FontStepColoursTheTextForTheRunOnly) {
   EXPECT_EQ(Stored("color"), QByteArray::fromHex("18000080"));
   platform::SettingStore store;
   EXPECT_EQ(store.ReadString("font"), U("Liberation Sans"));
+}
+
+// The places of the font dialog that take typed keys: the family, style and
+// size lists (the focus opens in the family list) and their fields.
+std::vector<QWidget*> TypingPlaces(platform::FontColorDialog& dialog) {
+  std::vector<QWidget*> places;
+  auto* fonts = dialog.findChild<QFontDialog*>();
+  for (QAbstractItemView* list : fonts->findChildren<QAbstractItemView*>())
+    if (list->isVisible()) places.push_back(list);
+  for (QLineEdit* field : fonts->findChildren<QLineEdit*>()) places.push_back(field);
+  return places;
+}
+
+// Enter confirms and Esc cancels the whole dialog wherever the typing focus
+// stands, as its OK and Cancel buttons do; nothing is left of it on screen.
+TEST_F(ViewerTest, EnterAndEscInTheFontDialogAnswerTheWholeDialog) {
+  const std::pair<int, int> keys[] = {{Qt::Key_Return, QDialog::Accepted}, {Qt::Key_Escape, QDialog::Rejected}};
+  Show([&](QDialog&) {
+    for (const auto& [key, answer] : keys) {
+      for (std::size_t i = 0;; ++i) {
+        platform::FontColorDialog dialog({Form2->result->font(), Qt::black}, Form2);
+        dialog.show();
+        const std::vector<QWidget*> places = TypingPlaces(dialog);
+        ASSERT_GE(places.size(), 6u);
+        if (i == places.size()) break;
+        QWidget* place = places[i];
+        Press(place, key, key == Qt::Key_Escape ? QString(QChar(27)) : U("\r"));
+        EXPECT_FALSE(dialog.isVisible()) << key << " in " << place->metaObject()->className();
+        EXPECT_EQ(dialog.result(), answer) << key << " in " << place->metaObject()->className();
+      }
+    }
+  });
 }
 
 }  // namespace
