@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 
 class QFontDialog;
+class QLineEdit;
 
 namespace marivond::platform {
 
@@ -42,8 +43,10 @@ class FontColorDialog : public QDialog {
 
  private:
   void ShowColor();
+  void PaintSample();
 
   QFontDialog* fonts_;
+  QLineEdit* sample_;
   QPushButton* color_button_;
   QColor color_;
 };

@@ -381,5 +381,44 @@ TEST_F(ViewerTest, EnterAndEscInTheFontDialogAnswerTheWholeDialog) {
   });
 }
 
+// How many pixels of the font dialog's sample are drawn in `color`.
+int SamplePixels(platform::FontColorDialog& dialog, const QColor& color) {
+  auto* sample = dialog.findChild<QLineEdit*>(QStringLiteral("qt_fontDialog_sampleEdit"));
+  if (sample == nullptr) return -1;
+  const QImage image = sample->grab().toImage();
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == color;
+  return count;
+}
+
+// The sample is drawn in the text's colour: the one the dialog starts from and
+// the one picked beside it. The dialog opens over the dressed viewer, as the
+// menu opens it.
+TEST_F(ViewerTest, FontDialogSampleShowsTheChosenColour) {
+  const QColor red(200, 0, 0), green(0, 150, 0);
+  QFont heavy(U("Liberation Sans"));
+  heavy.setPointSize(28);
+  heavy.setBold(true);
+  on_color = [&](const QColor&) -> std::optional<QColor> { return green; };
+  int red_at_start = 0, green_after_pick = 0, red_after_pick = 0;
+  Show([&](QDialog&) {
+    platform::FontColorDialog dialog({heavy, red}, Form2);
+    dialog.show();
+    red_at_start = SamplePixels(dialog, red);
+    QPushButton* color_button = nullptr;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+      if (button->text().isEmpty()) color_button = button;
+    ASSERT_NE(color_button, nullptr);
+    color_button->click();
+    green_after_pick = SamplePixels(dialog, green);
+    red_after_pick = SamplePixels(dialog, red);
+    EXPECT_EQ(dialog.Choice().color, green);
+  });
+  EXPECT_GT(red_at_start, 20);
+  EXPECT_GT(green_after_pick, 20);
+  EXPECT_EQ(red_after_pick, 0);
+}
+
 }  // namespace
 }  // namespace marivond::testing
