@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -38,13 +39,19 @@ void WrapButton::paintEvent(QPaintEvent*) {
 }
 
 FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
-    : QDialog(parent), color_(initial.color) {
+    : QDialog(parent), face_(initial.font.family()), shown_face_(QFontInfo(initial.font).family()),
+      color_(initial.color) {
   setWindowTitle(QStringLiteral("Шрифт"));
-  fonts_ = new QFontDialog(initial.font, this);
+  // The chooser lists the faces the system has; given a face it does not list,
+  // it would open on its own default face and size instead.
+  QFont start = initial.font;
+  start.setFamily(shown_face_);
+  if (start.pointSize() <= 0) start.setPointSize(QFontInfo(initial.font).pointSize());
+  fonts_ = new QFontDialog(start, this);
   fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
   fonts_->setWindowFlags(Qt::Widget);
   fonts_->setSizeGripEnabled(false);
-  fonts_->setCurrentFont(initial.font);
+  fonts_->setCurrentFont(start);
   // Enter and Esc typed in the chooser answer the whole dialog; left to the
   // chooser and its lists, they would close the chooser alone and leave the
   // rest of the dialog empty, or do nothing.
@@ -79,7 +86,11 @@ FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
   layout->addWidget(buttons);
 }
 
-FontChoice FontColorDialog::Choice() const { return {fonts_->currentFont(), color_}; }
+FontChoice FontColorDialog::Choice() const {
+  QFont font = fonts_->currentFont();
+  if (font.family() == shown_face_) font.setFamily(face_);
+  return {font, color_};
+}
 
 // The sample is drawn by PaintSample. A key in an open list of the chooser
 // (its writing systems) stays there.

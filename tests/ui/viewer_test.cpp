@@ -280,7 +280,9 @@ TEST_F(ViewerTest, FailedSaveIsReportedAndTheViewerStillCloses) {
   EXPECT_EQ(boxes[0].text, U("Failed to set data for 'font'"));
 }
 
-TEST_F(ViewerTest, DialogsStartFromTheirOwnLastChoice) {
+// The font dialog starts from the text pane as it is now (its face, size and
+// text colour); the colour dialog from its own last choice.
+TEST_F(ViewerTest, FontDialogStartsFromThePaneColourDialogFromItsLastChoice) {
   std::vector<platform::FontChoice> font_starts;
   std::vector<QColor> color_starts;
   QFont picked(U("Liberation Serif"));
@@ -297,22 +299,51 @@ TEST_F(ViewerTest, DialogsStartFromTheirOwnLastChoice) {
   };
   Show([&](QDialog&) {
     Form2->N2->trigger();
-    Form2->result->setFont(QFont(U("DejaVu Sans"), 9));  // the zoom or a later pick moves the memo's font on
+    ctrl = true;
+    Wheel(120);  // the zoom moves the pane's font on
+    ctrl = false;
     Form2->N2->trigger();  // cancelled
     Form2->N3->trigger();
     Form2->N3->trigger();
   });
   ASSERT_EQ(font_starts.size(), 2u);
-  EXPECT_EQ(font_starts[0].font.family(), U("MS Sans Serif"));
-  EXPECT_EQ(font_starts[0].font.pointSize(), 8);
+  EXPECT_EQ(font_starts[0].font.family(), U("Lucida Console"));
+  EXPECT_EQ(font_starts[0].font.pointSize(), 18);
+  EXPECT_FALSE(font_starts[0].font.bold());
   EXPECT_EQ(font_starts[0].color, QColor(Qt::black));
-  EXPECT_EQ(font_starts[1].font, picked);
+  EXPECT_EQ(font_starts[1].font.family(), U("Liberation Serif"));
+  EXPECT_EQ(font_starts[1].font.pointSize(), 21);
+  EXPECT_TRUE(font_starts[1].font.bold());
   EXPECT_EQ(font_starts[1].color, QColor(0, 128, 0));
   ASSERT_EQ(color_starts.size(), 2u);
   EXPECT_EQ(color_starts[0], QColor(Qt::black));
   EXPECT_EQ(color_starts[1], QColor(10, 20, 30));
   EXPECT_EQ(Form2->Background(), 0x1E140Au);
   EXPECT_EQ(Stored("color"), QByteArray::fromHex("0a141e00"));
+}
+
+// The dialog itself shows the face the pane is drawn in, at the pane's size;
+// confirmed as it opens, it leaves the pane's face and size as they were, and
+// the close saves them.
+TEST_F(ViewerTest, FontDialogConfirmedAsItOpensKeepsThePanesFont) {
+  QString shown_family, shown_size;
+  on_font = [&](const platform::FontChoice& initial) -> std::optional<platform::FontChoice> {
+    platform::FontColorDialog dialog(initial, Form2);
+    dialog.show();
+    const QList<QLineEdit*> fields = dialog.findChild<QFontDialog*>()->findChildren<QLineEdit*>();
+    shown_family = fields.value(0)->text();
+    shown_size = fields.value(2)->text();
+    dialog.accept();
+    return dialog.Choice();
+  };
+  Show([&](QDialog&) { Form2->N2->trigger(); });
+  EXPECT_EQ(shown_family, QFontInfo(QFont(U("Lucida Console"))).family());
+  EXPECT_EQ(shown_size, U("18"));
+  EXPECT_EQ(Form2->result->font().family(), U("Lucida Console"));
+  EXPECT_EQ(Points(), 18);
+  platform::SettingStore store;
+  EXPECT_EQ(store.ReadString("font"), U("Lucida Console"));
+  EXPECT_EQ(Stored("size"), QByteArray::fromHex("12000000"));
 }
 
 TEST_F(ViewerTest, FontStepColoursTheTextForTheRunOnly) {
