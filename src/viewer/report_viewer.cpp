@@ -42,7 +42,9 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Результат выполнения"));
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setSizeGripEnabled(true);
+  // The frame sizes the viewer; a grip in the corner would lie over the
+  // scroll bar's down arrow.
+  setSizeGripEnabled(false);
   resize(862, 614);  // an outer size of about 870 x 640 with a thin tool frame
   QPalette window_palette = palette();
   window_palette.setColor(QPalette::Window, QColor(242, 239, 223));

@@ -451,5 +451,31 @@ TEST_F(ViewerTest, FontDialogSampleShowsTheChosenColour) {
   EXPECT_EQ(red_after_pick, 0);
 }
 
+// The scroll bar's down arrow, in the viewer's bottom right corner, scrolls
+// the text when pressed; a drag from it leaves the viewer's size alone (the
+// frame sizes the viewer).
+TEST_F(ViewerTest, ScrollBarDownArrowScrollsAndSizesNothing) {
+  QWidget* under = nullptr;
+  int scrolled = -1;
+  QSize before, after;
+  Show([&](QDialog& viewer) {
+    Form2->result->setPlainText(QString(U("строка\n")).repeated(400));
+    QScrollBar* bar = Form2->result->verticalScrollBar();
+    const QPoint arrow = bar->mapTo(&viewer, QPoint(bar->width() / 2, bar->height() - 3));
+    under = viewer.childAt(arrow);
+    ASSERT_NE(under, nullptr);
+    before = viewer.size();
+    const QPoint at = under->mapFrom(&viewer, arrow);
+    QTest::mousePress(under, Qt::LeftButton, {}, at);
+    QTest::mouseMove(under, at + QPoint(40, 40));
+    QTest::mouseRelease(under, Qt::LeftButton, {}, at + QPoint(40, 40));
+    scrolled = bar->value();
+    after = viewer.size();
+  });
+  EXPECT_EQ(under, Form2->result->verticalScrollBar());
+  EXPECT_GT(scrolled, 0);
+  EXPECT_EQ(after, before);
+}
+
 }  // namespace
 }  // namespace marivond::testing
