@@ -9,9 +9,11 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <array>
 #include <filesystem>
+#include <functional>
 
 #include "platform/text.h"
 #include "socionics/descriptions.h"
@@ -393,6 +395,20 @@ TEST_F(SocionicsWindowTest, LinkCaptionIsPlainText) {
   const QString caption = U("По Мотивам <img src=x width=2000>");
   EXPECT_EQ(other.sLabel6->text(), caption);
   EXPECT_LE(other.sLabel6->width(), other.sLabel6->fontMetrics().horizontalAdvance(caption) + 8);
+}
+
+// The menu brings back a window the user has minimised: restored, in front.
+TEST_F(SocionicsWindowTest, MenuBringsAMinimisedWindowBack) {
+  w->showMinimized();
+  ASSERT_TRUE(w->isMinimized());
+  form->N4Click();
+  EXPECT_EQ(boxes.size(), 2u);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(w->isMinimized());
+  ASSERT_NE(w->windowHandle(), nullptr);
+  EXPECT_FALSE(w->windowHandle()->windowStates() & Qt::WindowMinimized);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), w);
 }
 
 }  // namespace

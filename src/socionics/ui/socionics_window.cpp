@@ -384,7 +384,9 @@ void TForm4::BuildCompatibility() {
   sLabel6->adjustSize();
 }
 
+// A window the user has minimised is restored first.
 void TForm4::Show() {
+  setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
   activateWindow();
