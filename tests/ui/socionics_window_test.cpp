@@ -411,5 +411,34 @@ TEST_F(SocionicsWindowTest, MenuBringsAMinimisedWindowBack) {
   EXPECT_EQ(QApplication::activeWindow(), w);
 }
 
+// Every control lies whole inside its parent, on every page of both page
+// levels: no edge and no bevel is cut off.
+TEST_F(SocionicsWindowTest, EveryControlIsWholeInsideItsParent) {
+  std::function<void(QWidget*)> walk = [&](QWidget* parent) {
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (child->isWindow() || !child->isVisibleTo(parent)) continue;
+      EXPECT_TRUE(parent->rect().contains(child->geometry()))
+          << child->objectName().toStdString() << " (" << child->metaObject()->className() << ") at "
+          << child->x() << "," << child->y() << " " << child->width() << " x " << child->height() << " in "
+          << parent->objectName().toStdString() << " (" << parent->metaObject()->className() << ") of "
+          << parent->width() << " x " << parent->height();
+      walk(child);
+    }
+  };
+  for (int outer = 0; outer < w->sPageControl1->count(); ++outer) {
+    w->sPageControl1->setCurrentIndex(outer);
+    for (QTabWidget* inner : {w->sPageControl2, w->sPageControl3}) {
+      if (!inner->isVisible()) continue;
+      for (int page = 0; page < inner->count(); ++page) {
+        inner->setCurrentIndex(page);
+        QApplication::processEvents();
+        walk(w);
+      }
+    }
+    QApplication::processEvents();
+    walk(w);
+  }
+}
+
 }  // namespace
 }  // namespace marivond::testing
