@@ -385,15 +385,15 @@ void TForm111::showEvent(QShowEvent* event) {
   }
 }
 
-// The birth-year field takes the focus whenever the window comes into view,
-// and at the repaint after a modal window over it has closed.
+// The birth-year field takes the focus whenever the window's surface is
+// painted anew: when the window system exposes it (shown, restored, or
+// uncovered by another window) and at the repaint after a modal window over it
+// has closed.
 void TForm111::FormPaint() { Edit1->setFocus(); }
 
 bool TForm111::eventFilter(QObject* watched, QEvent* event) {
   if (watched == windowHandle() && event->type() == QEvent::Expose) {
-    const bool exposed = windowHandle()->isExposed();
-    if (exposed && !exposed_) FormPaint();
-    exposed_ = exposed;
+    if (windowHandle()->isExposed()) FormPaint();
     return false;
   }
   // A modal window has closed over this one: the repaint that follows gives
