@@ -141,9 +141,22 @@ class BookListModel : public QAbstractListModel {
   std::vector<std::string_view> keys_;
 };
 
+// A list typed into: opened, it shows the key the field holds (one the
+// completion filled in as well) as its current item, not the last one chosen.
+class TypedList : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+  void showPopup() override {
+    const int row = findText(currentText());
+    if (row >= 0 && row != currentIndex()) setCurrentIndex(row);
+    QComboBox::showPopup();
+  }
+};
+
 // A book's list: typed into, never growing, holding the book's keys.
 QComboBox* BookList(QWidget* parent, const char* name, QRect place, std::vector<std::string_view> keys) {
-  auto* list = new QComboBox(parent);
+  auto* list = new TypedList(parent);
   list->setObjectName(QString::fromLatin1(name));
   list->setGeometry(place);
   // The list has its place; measuring every key for a size it never takes

@@ -209,5 +209,23 @@ TEST_F(MainWindowTest, BirthYearFieldTakesTheFocusWhenTheWindowIsExposedAgain) {
   EXPECT_EQ(form->sComboBox1->currentText().left(1), U("А"));
 }
 
+// Typing completes a key inline; the list opened then shows that key as its
+// current item, in view, not the top of the list.
+TEST_F(MainWindowTest, OpenListShowsTheKeyTheFieldHolds) {
+  const QString key = U("Гроб, катафалки, похоронные доро");
+  QComboBox* list = form->sComboBox2;
+  form->activateWindow();  // the list completes only what is typed into a focused field
+  QApplication::processEvents();
+  list->setFocus();
+  for (QChar letter : U("Гроб")) Press(form->focusWidget(), Qt::Key_unknown, QString(letter));
+  ASSERT_EQ(list->currentText(), key);
+  list->showPopup();
+  QAbstractItemView* view = list->view();
+  EXPECT_EQ(view->currentIndex().data().toString(), key);
+  EXPECT_TRUE(view->viewport()->rect().intersects(view->visualRect(view->currentIndex())));
+  list->hidePopup();
+  EXPECT_EQ(list->currentText(), key);
+}
+
 }  // namespace
 }  // namespace marivond::testing
