@@ -3,8 +3,9 @@
 # Sans and Mono (Arial Narrow, MS Sans Serif, Courier New), DejaVu Sans Mono
 # (Lucida Console) and URW Z003 (Monotype Corsiva); "time" and the X server
 # serve bench/startup.py; clang and its runtime libraries (libFuzzer among them,
-# only recommended by clang) build the fuzz targets.
-marivond_packages="g++ cmake ninja-build python3 libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core fonts-urw-base35 xvfb xauth time clang libclang-rt-14-dev"
+# only recommended by clang) build the fuzz targets; qt6-translations-l10n holds
+# the Russian texts of Qt's own dialogs, buttons and context menus.
+marivond_packages="g++ cmake ninja-build python3 libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core fonts-urw-base35 xvfb xauth time clang libclang-rt-14-dev qt6-translations-l10n"
 
 marivond_install_packages() {
   local missing=""

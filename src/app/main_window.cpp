@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHash>
 #include <QIcon>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -16,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QAbstractListModel>
@@ -141,9 +144,68 @@ class BookListModel : public QAbstractListModel {
   std::vector<std::string_view> keys_;
 };
 
+// Whether `font` bold is drawn heavier than the same font regular. A face
+// with no bold of its own (the stand-in for Monotype Corsiva) may get no
+// synthetic bold from the font engine either.
+bool DrawsBold(const QFont& font) {
+  static QHash<QString, bool> known;
+  const QString key = font.key();
+  if (const auto found = known.constFind(key); found != known.constEnd()) return *found;
+  const auto ink = [&font](bool bold) {
+    QFont weighted = font;
+    weighted.setBold(bold);
+    QImage image(96, 48, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(weighted);
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("Жж"));
+    painter.end();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) count += qGray(image.pixel(x, y)) < 128;
+    return count;
+  };
+  return known[key] = ink(true) > ink(false);
+}
+
+// A tick box whose bold caption is drawn bold in any face: where the face has
+// no bold, the caption is drawn once more a pixel to the right, as Windows
+// emboldens such a face.
+class BoldTickBox : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QCheckBox::paintEvent(event);
+    if (!font().bold() || DrawsBold(font())) return;
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.state &= ~QStyle::State_HasFocus;  // the focus marks are drawn once
+    painter.setClipRect(style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this));
+    painter.translate(1, 0);
+    painter.drawControl(QStyle::CE_CheckBox, option);
+  }
+};
+
+// A list typed into: opened, it shows the key the field holds (one the
+// completion filled in as well) as its current item, not the last one chosen.
+class TypedList : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+  void showPopup() override {
+    const int row = findText(currentText());
+    if (row >= 0 && row != currentIndex()) setCurrentIndex(row);
+    QComboBox::showPopup();
+  }
+};
+
 // A book's list: typed into, never growing, holding the book's keys.
 QComboBox* BookList(QWidget* parent, const char* name, QRect place, std::vector<std::string_view> keys) {
-  auto* list = new QComboBox(parent);
+  auto* list = new TypedList(parent);
   list->setObjectName(QString::fromLatin1(name));
   list->setGeometry(place);
   // The list has its place; measuring every key for a size it never takes
@@ -240,7 +302,7 @@ void TForm111::BuildLeftColumn(QWidget* client) {
 
   const QFont corsiva = LayoutFace(QStringLiteral("Monotype Corsiva"), 16, true, true);
   auto box = [&](const char* name, const QString& caption, QRect place) {
-    auto* check = new QCheckBox(caption, client);
+    auto* check = new BoldTickBox(caption, client);
     check->setObjectName(QString::fromLatin1(name));
     check->setGeometry(place);
     check->setFont(corsiva);
@@ -385,15 +447,15 @@ void TForm111::showEvent(QShowEvent* event) {
   }
 }
 
-// The birth-year field takes the focus whenever the window comes into view,
-// and at the repaint after a modal window over it has closed.
+// The birth-year field takes the focus whenever the window's surface is
+// painted anew: when the window system exposes it (shown, restored, or
+// uncovered by another window) and at the repaint after a modal window over it
+// has closed.
 void TForm111::FormPaint() { Edit1->setFocus(); }
 
 bool TForm111::eventFilter(QObject* watched, QEvent* event) {
   if (watched == windowHandle() && event->type() == QEvent::Expose) {
-    const bool exposed = windowHandle()->isExposed();
-    if (exposed && !exposed_) FormPaint();
-    exposed_ = exposed;
+    if (windowHandle()->isExposed()) FormPaint();
     return false;
   }
   // A modal window has closed over this one: the repaint that follows gives

@@ -121,7 +121,6 @@ class TForm111 : public QMainWindow {
   void CallHoroscopes(const DateFields& fields, std::int64_t day_of_year);
   void SetStatusColor(const QColor& color);
 
-  bool exposed_ = false;
   bool refocus_on_paint_ = false;
 };
 

@@ -10,6 +10,7 @@ namespace marivond {
 void StartUp() {
   platform::IgnoreFileSizeSignal();
   platform::SetApplicationTitle(QStringLiteral("Marivond v 2.0"));
+  platform::InstallQtTranslations();
   platform::InstallLook();
   CreateForms();
   Form111->show();

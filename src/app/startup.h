@@ -4,8 +4,8 @@
 namespace marivond {
 
 // Lets a write past the file-size limit fail, titles the application,
-// installs the fonts and the skin, creates the four windows and shows the
-// main window.
+// installs Qt's Russian texts, the fonts and the skin, creates the four
+// windows and shows the main window.
 void StartUp();
 
 }  // namespace marivond

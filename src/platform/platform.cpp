@@ -10,8 +10,10 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QThread>
+#include <QTranslator>
 
 #include <unistd.h>
 
@@ -61,6 +63,19 @@ void Abort() { throw SilentAbort(); }
 void SetApplicationTitle(const QString& title) { Title() = title; }
 
 QString ApplicationTitle() { return Title(); }
+
+bool InstallQtTranslations(const QString& directory) {
+  static QTranslator* installed = nullptr;
+  if (installed != nullptr) return true;
+  // The widgets' texts are all in Qt's base module.
+  auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+  if (!translator->load(QStringLiteral("qtbase_ru"), directory)) return false;
+  QCoreApplication::installTranslator(translator.get());
+  installed = translator.release();
+  return true;
+}
+
+bool InstallQtTranslations() { return InstallQtTranslations(QLibraryInfo::path(QLibraryInfo::TranslationsPath)); }
 
 void SetHooks(Hooks hooks) { CurrentHooks() = std::move(hooks); }
 

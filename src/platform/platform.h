@@ -67,6 +67,13 @@ class SilentAbort : public std::exception {
 void SetApplicationTitle(const QString& title);
 QString ApplicationTitle();
 
+// Qt's own texts (the labels and buttons of its dialogs, the fields' context
+// menus) in Russian, the program's language whatever the desktop's, from Qt's
+// translations in `directory` (by default where Qt keeps them). Installed
+// once; false when none can be read there.
+bool InstallQtTranslations(const QString& directory);
+bool InstallQtTranslations();
+
 enum class BoxKind { Message, Error, Information };
 
 // What the font step chooses: face, size and style, and the colour of the text.

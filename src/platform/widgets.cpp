@@ -2,10 +2,14 @@
 
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -35,13 +39,26 @@ void WrapButton::paintEvent(QPaintEvent*) {
 }
 
 FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
-    : QDialog(parent), color_(initial.color) {
+    : QDialog(parent), face_(initial.font.family()), shown_face_(QFontInfo(initial.font).family()),
+      color_(initial.color) {
   setWindowTitle(QStringLiteral("Шрифт"));
-  fonts_ = new QFontDialog(initial.font, this);
+  // The chooser lists the faces the system has; given a face it does not list,
+  // it would open on its own default face and size instead.
+  QFont start = initial.font;
+  start.setFamily(shown_face_);
+  if (start.pointSize() <= 0) start.setPointSize(QFontInfo(initial.font).pointSize());
+  fonts_ = new QFontDialog(start, this);
   fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
   fonts_->setWindowFlags(Qt::Widget);
   fonts_->setSizeGripEnabled(false);
-  fonts_->setCurrentFont(initial.font);
+  fonts_->setCurrentFont(start);
+  // Enter and Esc typed in the chooser answer the whole dialog; left to the
+  // chooser and its lists, they would close the chooser alone and leave the
+  // rest of the dialog empty, or do nothing.
+  fonts_->installEventFilter(this);
+  for (QWidget* part : fonts_->findChildren<QWidget*>()) part->installEventFilter(this);
+  sample_ = fonts_->findChild<QLineEdit*>(QStringLiteral("qt_fontDialog_sampleEdit"));
+  if (sample_ != nullptr) sample_->setReadOnly(true);  // drawn here, with no caret
 
   auto* color_label = new QLabel(QStringLiteral("Цвет:"), this);
   color_button_ = new QPushButton(this);
@@ -69,18 +86,59 @@ FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
   layout->addWidget(buttons);
 }
 
-FontChoice FontColorDialog::Choice() const { return {fonts_->currentFont(), color_}; }
+FontChoice FontColorDialog::Choice() const {
+  QFont font = fonts_->currentFont();
+  if (font.family() == shown_face_) font.setFamily(face_);
+  return {font, color_};
+}
+
+// The sample is drawn by PaintSample. A key in an open list of the chooser
+// (its writing systems) stays there.
+bool FontColorDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == sample_ && event->type() == QEvent::Paint) {
+    PaintSample();
+    return true;
+  }
+  auto* part = qobject_cast<QWidget*>(watched);
+  if (part != nullptr && part->window() == this && event->type() == QEvent::KeyPress) {
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        accept();
+        return true;
+      case Qt::Key_Escape:
+        reject();
+        return true;
+      default:
+        break;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
 
 // The button, and the dialog's sample text, are painted in the chosen colour.
 void FontColorDialog::ShowColor() {
-  if (auto* sample = fonts_->findChild<QLineEdit*>(QStringLiteral("qt_fontDialog_sampleEdit"))) {
-    QPalette colors = sample->palette();
-    colors.setColor(QPalette::Text, color_);
-    sample->setPalette(colors);
-  }
+  if (sample_ != nullptr) sample_->update();
   color_button_->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid #404040; min-height: 20px; }")
                                    .arg(color_.name()));
   color_button_->setToolTip(color_.name());
+}
+
+// The sample is drawn here, its text in the chosen colour. Drawn by the field
+// itself, the text would take the colour of whatever dresses the dialog: a
+// sheet of the window it opens over wins over the field's palette.
+void FontColorDialog::PaintSample() {
+  QPainter painter(sample_);
+  QStyleOptionFrame panel;
+  panel.initFrom(sample_);
+  panel.lineWidth = sample_->hasFrame() ? sample_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, sample_) : 0;
+  panel.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+  sample_->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, sample_);
+  const QRect room = sample_->style()->subElementRect(QStyle::SE_LineEditContents, &panel, sample_);
+  painter.setClipRect(room);
+  painter.setFont(sample_->font());
+  painter.setPen(color_);
+  painter.drawText(room, static_cast<int>(sample_->alignment()), sample_->text());
 }
 
 QPixmap LoadPng(const QString& path) {

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 
 class QFontDialog;
+class QLineEdit;
 
 namespace marivond::platform {
 
@@ -30,17 +31,25 @@ class WrapButton : public QPushButton {
 };
 
 // Qt's font dialog with a colour for the text beside it, as the Windows font
-// dialog has.
+// dialog has. It opens on the face the initial font is drawn in, at its size.
 class FontColorDialog : public QDialog {
  public:
   FontColorDialog(const FontChoice& initial, QWidget* parent);
 
+  // A face left as it opened keeps the initial font's own name.
   FontChoice Choice() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ShowColor();
+  void PaintSample();
 
+  QString face_;        // the initial font's face, maybe a layout face ("Lucida Console")
+  QString shown_face_;  // the face it is drawn in, which the chooser lists
   QFontDialog* fonts_;
+  QLineEdit* sample_;
   QPushButton* color_button_;
   QColor color_;
 };

@@ -62,10 +62,18 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
 }
 
+// Sized once, to hold the text in either look: a size that followed the look
+// would move the label's edge under a resting mouse and flip the look at every
+// step of it.
 WebLabel::WebLabel(const QString& text, QWidget* parent) : ClickLabel(text, parent) {
   setTextFormat(Qt::PlainText);
   setCursor(Qt::PointingHandCursor);
-  Hover(false);
+  QSize size;
+  for (bool over : {true, false}) {
+    Hover(over);
+    size = size.expandedTo(sizeHint());
+  }
+  resize(size);
 }
 
 void WebLabel::enterEvent(QEnterEvent* event) {
@@ -84,7 +92,6 @@ void WebLabel::Hover(bool over) {
   font.setUnderline(!over);
   setFont(font);
   setStyleSheet(over ? QStringLiteral("color: palette(window-text);") : QStringLiteral("color: blue;"));
-  adjustSize();
 }
 
 TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {

@@ -42,14 +42,13 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Результат выполнения"));
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setSizeGripEnabled(true);
+  // The frame sizes the viewer; a grip in the corner would lie over the
+  // scroll bar's down arrow.
+  setSizeGripEnabled(false);
   resize(862, 614);  // an outer size of about 870 x 640 with a thin tool frame
   QPalette window_palette = palette();
   window_palette.setColor(QPalette::Window, QColor(242, 239, 223));
   setPalette(window_palette);
-  font_dialog_choice_.font = QFont(QStringLiteral("MS Sans Serif"));
-  font_dialog_choice_.font.setPointSize(8);
-  font_dialog_choice_.color = Qt::black;  // the window-text colour of the design
 }
 
 // The controls are made when first needed (a load or a showing), so that the
@@ -231,9 +230,11 @@ void TForm2::SetFontSize(int points) {
   result->setFont(font);
 }
 
+// The font dialog starts from the pane as it is now: its face and size (as
+// saved, zoomed or picked) and its text colour.
 void TForm2::N2Click() {
-  if (const auto choice = platform::ChooseFont(this, font_dialog_choice_)) {
-    font_dialog_choice_ = *choice;
+  const QColor text = text_color_.value_or(result->palette().color(QPalette::Text));
+  if (const auto choice = platform::ChooseFont(this, {result->font(), text})) {
     result->setFont(choice->font);
     text_color_ = choice->color;
     ApplyMemoColors();

@@ -66,7 +66,6 @@ class TForm2 : public QDialog {
   platform::ColorValue background_ = platform::kInfoBackground;
   void ApplyMemoColors();
 
-  platform::FontChoice font_dialog_choice_;
   QColor color_dialog_choice_ = Qt::black;
   std::optional<QColor> text_color_;  // the font step's colour, for the run only
   bool dressed_ = false;

@@ -1,9 +1,12 @@
 // The main window itself: what its creation fills in, the key filters of its
 // fields, and what closing it does.
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
 
 #include "books/dream_book.h"
 #include "books/name_book.h"
@@ -172,6 +175,56 @@ TEST_F(MainWindowTest, ClosingHidesPausesThenDeletesTheWorkFiles) {
   EXPECT_TRUE(files_at_pause);
   for (const char* name : work) EXPECT_FALSE(Exists(name)) << name;
   EXPECT_TRUE(Exists("other.txt"));
+}
+
+// The window system exposes the main window again (another window over it
+// has gone, or it is restored or shown): its surface is repainted and the
+// birth-year field takes the focus, so what is typed next goes there.
+TEST_F(MainWindowTest, BirthYearFieldTakesTheFocusWhenTheWindowIsExposedAgain) {
+  auto expose = [this] {
+    QExposeEvent uncovered{QRegion(form->rect())};
+    QApplication::sendEvent(form->windowHandle(), &uncovered);
+  };
+  QApplication::processEvents();  // shown: the window system has exposed it
+  ASSERT_TRUE(form->windowHandle()->isExposed());
+  form->sComboBox1->setFocus();
+  expose();
+  Press(form->focusWidget(), Qt::Key_2, U("2"));
+  EXPECT_EQ(form->Edit1->text(), U("2"));
+  EXPECT_TRUE(form->sComboBox1->currentText().isEmpty());
+
+  form->showMinimized();
+  form->sButton3->setFocus();
+  form->showNormal();
+  QApplication::processEvents();
+  expose();
+  EXPECT_EQ(form->focusWidget(), form->Edit1);
+
+  // Typing repaints only the field typed into: the focus stays there.
+  form->sComboBox1->setEditText({});
+  form->sComboBox1->setFocus();
+  Press(form->focusWidget(), Qt::Key_unknown, U("А"));
+  QApplication::processEvents();
+  EXPECT_EQ(form->focusWidget(), form->sComboBox1);
+  EXPECT_EQ(form->sComboBox1->currentText().left(1), U("А"));
+}
+
+// Typing completes a key inline; the list opened then shows that key as its
+// current item, in view, not the top of the list.
+TEST_F(MainWindowTest, OpenListShowsTheKeyTheFieldHolds) {
+  const QString key = U("Гроб, катафалки, похоронные доро");
+  QComboBox* list = form->sComboBox2;
+  form->activateWindow();  // the list completes only what is typed into a focused field
+  QApplication::processEvents();
+  list->setFocus();
+  for (QChar letter : U("Гроб")) Press(form->focusWidget(), Qt::Key_unknown, QString(letter));
+  ASSERT_EQ(list->currentText(), key);
+  list->showPopup();
+  QAbstractItemView* view = list->view();
+  EXPECT_EQ(view->currentIndex().data().toString(), key);
+  EXPECT_TRUE(view->viewport()->rect().intersects(view->visualRect(view->currentIndex())));
+  list->hidePopup();
+  EXPECT_EQ(list->currentText(), key);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The help and terms requests of the main window, and the about box.
 #include <QAction>
 #include <QDir>
+#include <QEnterEvent>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSettings>
@@ -186,6 +187,30 @@ TEST_F(PageRequestTest, AboutBoxShowsTheAddressAsPlainText) {
     EXPECT_LT(label->x() + label->width(), box.sGroupBox1->width());
   };
   box.ShowModal();
+}
+
+// The mail link keeps one place and size with the mouse over it or away, so
+// that a mouse resting on its right part does not flip its look at every
+// step; its text fits in either look.
+TEST_F(PageRequestTest, MailLinkKeepsItsGeometryUnderTheMouse) {
+  on_modal = [&](QDialog&) {
+    WebLabel* link = AboutBox->sWebLabel1;
+    const QRect rest = link->geometry();
+    EXPECT_TRUE(link->font().underline());
+    EXPECT_LE(link->sizeHint().width(), rest.width());
+    const QPointF right_part(rest.width() - 2, rest.height() / 2);
+    QEnterEvent enter(right_part, link->mapToGlobal(right_part), link->mapToGlobal(right_part));
+    QApplication::sendEvent(link, &enter);
+    EXPECT_FALSE(link->font().underline());
+    EXPECT_EQ(link->geometry(), rest);
+    EXPECT_LE(link->sizeHint().width(), rest.width());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(link, &leave);
+    EXPECT_TRUE(link->font().underline());
+    EXPECT_EQ(link->geometry(), rest);
+  };
+  form->Marivond1->trigger();
+  EXPECT_EQ(shown, 1);
 }
 
 }  // namespace

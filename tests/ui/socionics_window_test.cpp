@@ -9,9 +9,11 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <array>
 #include <filesystem>
+#include <functional>
 
 #include "platform/text.h"
 #include "socionics/descriptions.h"
@@ -393,6 +395,49 @@ TEST_F(SocionicsWindowTest, LinkCaptionIsPlainText) {
   const QString caption = U("По Мотивам <img src=x width=2000>");
   EXPECT_EQ(other.sLabel6->text(), caption);
   EXPECT_LE(other.sLabel6->width(), other.sLabel6->fontMetrics().horizontalAdvance(caption) + 8);
+}
+
+// The menu brings back a window the user has minimised: restored, in front.
+TEST_F(SocionicsWindowTest, MenuBringsAMinimisedWindowBack) {
+  w->showMinimized();
+  ASSERT_TRUE(w->isMinimized());
+  form->N4Click();
+  EXPECT_EQ(boxes.size(), 2u);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(w->isMinimized());
+  ASSERT_NE(w->windowHandle(), nullptr);
+  EXPECT_FALSE(w->windowHandle()->windowStates() & Qt::WindowMinimized);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), w);
+}
+
+// Every control lies whole inside its parent, on every page of both page
+// levels: no edge and no bevel is cut off.
+TEST_F(SocionicsWindowTest, EveryControlIsWholeInsideItsParent) {
+  std::function<void(QWidget*)> walk = [&](QWidget* parent) {
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (child->isWindow() || !child->isVisibleTo(parent)) continue;
+      EXPECT_TRUE(parent->rect().contains(child->geometry()))
+          << child->objectName().toStdString() << " (" << child->metaObject()->className() << ") at "
+          << child->x() << "," << child->y() << " " << child->width() << " x " << child->height() << " in "
+          << parent->objectName().toStdString() << " (" << parent->metaObject()->className() << ") of "
+          << parent->width() << " x " << parent->height();
+      walk(child);
+    }
+  };
+  for (int outer = 0; outer < w->sPageControl1->count(); ++outer) {
+    w->sPageControl1->setCurrentIndex(outer);
+    for (QTabWidget* inner : {w->sPageControl2, w->sPageControl3}) {
+      if (!inner->isVisible()) continue;
+      for (int page = 0; page < inner->count(); ++page) {
+        inner->setCurrentIndex(page);
+        QApplication::processEvents();
+        walk(w);
+      }
+    }
+    QApplication::processEvents();
+    walk(w);
+  }
 }
 
 }  // namespace

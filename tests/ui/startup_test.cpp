@@ -3,12 +3,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
+#include <QColorDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "app/startup.h"
+#include "platform/widgets.h"
 #include "report/report_file.h"
 #include "ui_fixture.h"
 
@@ -61,6 +71,46 @@ TEST_F(StartUpTest, WritePastTheFileSizeLimitFailsWithoutEndingTheProgram) {
   ASSERT_TRUE(exited);
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(std::filesystem::file_size(dir_ / "result.txt"), kLimit);
+}
+
+bool HasCyrillic(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+}
+
+void AddTexts(QWidget& dialog, QStringList& texts) {
+  texts << dialog.windowTitle();
+  for (QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+  for (QGroupBox* group : dialog.findChildren<QGroupBox*>()) texts << group->title();
+  for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) texts << button->text();
+}
+
+void AddMenu(QMenu* menu, QStringList& texts) {
+  for (QAction* action : menu->actions())
+    if (!action->isSeparator()) texts << action->text();
+  delete menu;
+}
+
+// After the start, the texts Qt brings along read Russian: the font and
+// colour dialogs, their buttons, and the fields' context menus ("OK" and
+// "HTML" stay Latin in Russian too).
+TEST_F(StartUpTest, QtsOwnTextsAreRussian) {
+  StartUp();
+  QStringList texts;
+  platform::FontColorDialog font({QFont(), Qt::black}, nullptr);
+  AddTexts(font, texts);
+  QColorDialog color;
+  color.setOption(QColorDialog::DontUseNativeDialog);
+  AddTexts(color, texts);
+  QLineEdit field;
+  AddMenu(field.createStandardContextMenu(), texts);
+  QPlainTextEdit pane;
+  pane.setPlainText(QStringLiteral("x"));
+  AddMenu(pane.createStandardContextMenu(), texts);
+  texts.removeIf([](const QString& text) {
+    return text.trimmed().isEmpty() || text == QStringLiteral("OK") || text == QStringLiteral("&HTML:");
+  });
+  EXPECT_GT(texts.size(), 30);
+  for (const QString& text : texts) EXPECT_TRUE(HasCyrillic(text)) << text.toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 // The report viewer: loading, its saved look, the zoom, and its close.
+#include <QAbstractItemView>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTest>
 #include <QWheelEvent>
 #include <QtEndian>
 
@@ -11,6 +16,7 @@
 
 #include "platform/colors.h"
 #include "platform/settings_store.h"
+#include "platform/widgets.h"
 #include "report/report_file.h"
 #include "ui_fixture.h"
 
@@ -274,7 +280,9 @@ TEST_F(ViewerTest, FailedSaveIsReportedAndTheViewerStillCloses) {
   EXPECT_EQ(boxes[0].text, U("Failed to set data for 'font'"));
 }
 
-TEST_F(ViewerTest, DialogsStartFromTheirOwnLastChoice) {
+// The font dialog starts from the text pane as it is now (its face, size and
+// text colour); the colour dialog from its own last choice.
+TEST_F(ViewerTest, FontDialogStartsFromThePaneColourDialogFromItsLastChoice) {
   std::vector<platform::FontChoice> font_starts;
   std::vector<QColor> color_starts;
   QFont picked(U("Liberation Serif"));
@@ -291,22 +299,51 @@ TEST_F(ViewerTest, DialogsStartFromTheirOwnLastChoice) {
   };
   Show([&](QDialog&) {
     Form2->N2->trigger();
-    Form2->result->setFont(QFont(U("DejaVu Sans"), 9));  // the zoom or a later pick moves the memo's font on
+    ctrl = true;
+    Wheel(120);  // the zoom moves the pane's font on
+    ctrl = false;
     Form2->N2->trigger();  // cancelled
     Form2->N3->trigger();
     Form2->N3->trigger();
   });
   ASSERT_EQ(font_starts.size(), 2u);
-  EXPECT_EQ(font_starts[0].font.family(), U("MS Sans Serif"));
-  EXPECT_EQ(font_starts[0].font.pointSize(), 8);
+  EXPECT_EQ(font_starts[0].font.family(), U("Lucida Console"));
+  EXPECT_EQ(font_starts[0].font.pointSize(), 18);
+  EXPECT_FALSE(font_starts[0].font.bold());
   EXPECT_EQ(font_starts[0].color, QColor(Qt::black));
-  EXPECT_EQ(font_starts[1].font, picked);
+  EXPECT_EQ(font_starts[1].font.family(), U("Liberation Serif"));
+  EXPECT_EQ(font_starts[1].font.pointSize(), 21);
+  EXPECT_TRUE(font_starts[1].font.bold());
   EXPECT_EQ(font_starts[1].color, QColor(0, 128, 0));
   ASSERT_EQ(color_starts.size(), 2u);
   EXPECT_EQ(color_starts[0], QColor(Qt::black));
   EXPECT_EQ(color_starts[1], QColor(10, 20, 30));
   EXPECT_EQ(Form2->Background(), 0x1E140Au);
   EXPECT_EQ(Stored("color"), QByteArray::fromHex("0a141e00"));
+}
+
+// The dialog itself shows the face the pane is drawn in, at the pane's size;
+// confirmed as it opens, it leaves the pane's face and size as they were, and
+// the close saves them.
+TEST_F(ViewerTest, FontDialogConfirmedAsItOpensKeepsThePanesFont) {
+  QString shown_family, shown_size;
+  on_font = [&](const platform::FontChoice& initial) -> std::optional<platform::FontChoice> {
+    platform::FontColorDialog dialog(initial, Form2);
+    dialog.show();
+    const QList<QLineEdit*> fields = dialog.findChild<QFontDialog*>()->findChildren<QLineEdit*>();
+    shown_family = fields.value(0)->text();
+    shown_size = fields.value(2)->text();
+    dialog.accept();
+    return dialog.Choice();
+  };
+  Show([&](QDialog&) { Form2->N2->trigger(); });
+  EXPECT_EQ(shown_family, QFontInfo(QFont(U("Lucida Console"))).family());
+  EXPECT_EQ(shown_size, U("18"));
+  EXPECT_EQ(Form2->result->font().family(), U("Lucida Console"));
+  EXPECT_EQ(Points(), 18);
+  platform::SettingStore store;
+  EXPECT_EQ(store.ReadString("font"), U("Lucida Console"));
+  EXPECT_EQ(Stored("size"), QByteArray::fromHex("12000000"));
 }
 
 TEST_F(ViewerTest, FontStepColoursTheTextForTheRunOnly) {
@@ -341,6 +378,103 @@ TEST_F(ViewerTest, FontStepColoursTheTextForTheRunOnly) {
   EXPECT_EQ(Stored("color"), QByteArray::fromHex("18000080"));
   platform::SettingStore store;
   EXPECT_EQ(store.ReadString("font"), U("Liberation Sans"));
+}
+
+// The places of the font dialog that take typed keys: the family, style and
+// size lists (the focus opens in the family list) and their fields.
+std::vector<QWidget*> TypingPlaces(platform::FontColorDialog& dialog) {
+  std::vector<QWidget*> places;
+  auto* fonts = dialog.findChild<QFontDialog*>();
+  for (QAbstractItemView* list : fonts->findChildren<QAbstractItemView*>())
+    if (list->isVisible()) places.push_back(list);
+  for (QLineEdit* field : fonts->findChildren<QLineEdit*>()) places.push_back(field);
+  return places;
+}
+
+// Enter confirms and Esc cancels the whole dialog wherever the typing focus
+// stands, as its OK and Cancel buttons do; nothing is left of it on screen.
+TEST_F(ViewerTest, EnterAndEscInTheFontDialogAnswerTheWholeDialog) {
+  const std::pair<int, int> keys[] = {{Qt::Key_Return, QDialog::Accepted}, {Qt::Key_Escape, QDialog::Rejected}};
+  Show([&](QDialog&) {
+    for (const auto& [key, answer] : keys) {
+      for (std::size_t i = 0;; ++i) {
+        platform::FontColorDialog dialog({Form2->result->font(), Qt::black}, Form2);
+        dialog.show();
+        const std::vector<QWidget*> places = TypingPlaces(dialog);
+        ASSERT_GE(places.size(), 6u);
+        if (i == places.size()) break;
+        QWidget* place = places[i];
+        Press(place, key, key == Qt::Key_Escape ? QString(QChar(27)) : U("\r"));
+        EXPECT_FALSE(dialog.isVisible()) << key << " in " << place->metaObject()->className();
+        EXPECT_EQ(dialog.result(), answer) << key << " in " << place->metaObject()->className();
+      }
+    }
+  });
+}
+
+// How many pixels of the font dialog's sample are drawn in `color`.
+int SamplePixels(platform::FontColorDialog& dialog, const QColor& color) {
+  auto* sample = dialog.findChild<QLineEdit*>(QStringLiteral("qt_fontDialog_sampleEdit"));
+  if (sample == nullptr) return -1;
+  const QImage image = sample->grab().toImage();
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == color;
+  return count;
+}
+
+// The sample is drawn in the text's colour: the one the dialog starts from and
+// the one picked beside it. The dialog opens over the dressed viewer, as the
+// menu opens it.
+TEST_F(ViewerTest, FontDialogSampleShowsTheChosenColour) {
+  const QColor red(200, 0, 0), green(0, 150, 0);
+  QFont heavy(U("Liberation Sans"));
+  heavy.setPointSize(28);
+  heavy.setBold(true);
+  on_color = [&](const QColor&) -> std::optional<QColor> { return green; };
+  int red_at_start = 0, green_after_pick = 0, red_after_pick = 0;
+  Show([&](QDialog&) {
+    platform::FontColorDialog dialog({heavy, red}, Form2);
+    dialog.show();
+    red_at_start = SamplePixels(dialog, red);
+    QPushButton* color_button = nullptr;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+      if (button->text().isEmpty()) color_button = button;
+    ASSERT_NE(color_button, nullptr);
+    color_button->click();
+    green_after_pick = SamplePixels(dialog, green);
+    red_after_pick = SamplePixels(dialog, red);
+    EXPECT_EQ(dialog.Choice().color, green);
+  });
+  EXPECT_GT(red_at_start, 20);
+  EXPECT_GT(green_after_pick, 20);
+  EXPECT_EQ(red_after_pick, 0);
+}
+
+// The scroll bar's down arrow, in the viewer's bottom right corner, scrolls
+// the text when pressed; a drag from it leaves the viewer's size alone (the
+// frame sizes the viewer).
+TEST_F(ViewerTest, ScrollBarDownArrowScrollsAndSizesNothing) {
+  QWidget* under = nullptr;
+  int scrolled = -1;
+  QSize before, after;
+  Show([&](QDialog& viewer) {
+    Form2->result->setPlainText(QString(U("строка\n")).repeated(400));
+    QScrollBar* bar = Form2->result->verticalScrollBar();
+    const QPoint arrow = bar->mapTo(&viewer, QPoint(bar->width() / 2, bar->height() - 3));
+    under = viewer.childAt(arrow);
+    ASSERT_NE(under, nullptr);
+    before = viewer.size();
+    const QPoint at = under->mapFrom(&viewer, arrow);
+    QTest::mousePress(under, Qt::LeftButton, {}, at);
+    QTest::mouseMove(under, at + QPoint(40, 40));
+    QTest::mouseRelease(under, Qt::LeftButton, {}, at + QPoint(40, 40));
+    scrolled = bar->value();
+    after = viewer.size();
+  });
+  EXPECT_EQ(under, Form2->result->verticalScrollBar());
+  EXPECT_GT(scrolled, 0);
+  EXPECT_EQ(after, before);
 }
 
 }  // namespace

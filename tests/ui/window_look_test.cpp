@@ -308,5 +308,33 @@ TEST_F(WindowLookTest, SocionicsCaptionsFitTheirControlsAndAnswersDoNotOverlap) 
   }
 }
 
+// The pixels of a tick box drawn in the captions' orange.
+int CaptionInk(QCheckBox* box) {
+  const QImage image = box->grab().toImage();
+  int ink = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      ink += c.red() > 200 && c.green() > 60 && c.green() < 180 && c.blue() < 90;
+    }
+  return ink;
+}
+
+// The horoscope boxes' captions are drawn bold, visibly heavier than the same
+// caption in the regular weight, although their face has no bold of its own.
+TEST_F(WindowLookTest, HoroscopeCaptionsAreDrawnBold) {
+  for (QCheckBox* box : {form->sCheckBox1, form->sCheckBox3, form->sCheckBox8}) {
+    const int bold = CaptionInk(box);
+    const QFont design = box->font();
+    QFont regular = design;
+    regular.setBold(false);
+    box->setFont(regular);
+    const int plain = CaptionInk(box);
+    box->setFont(design);
+    EXPECT_GT(plain, 100) << box->objectName().toStdString();
+    EXPECT_GT(bold, plain * 5 / 4) << box->objectName().toStdString() << ": " << bold << " against " << plain;
+  }
+}
+
 }  // namespace
 }  // namespace marivond::testing

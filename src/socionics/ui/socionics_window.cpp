@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QUrl>
@@ -77,6 +78,26 @@ const QString kOwnRules = QStringLiteral(
 constexpr int kSmallPixels = 11;
 constexpr int kLargePixels = 27;
 
+
+// The top tabs, each with a 32-pixel picture: no higher than the picture and
+// a thin margin, so that the pages beneath keep the room their layout gives
+// the tests' inner pages.
+class PictureTabBar : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+
+ protected:
+  QSize tabSizeHint(int index) const override {
+    QSize size = QTabBar::tabSizeHint(index);
+    size.setHeight(std::min(size.height(), iconSize().height() + 4));
+    return size;
+  }
+};
+
+class PictureTabs : public QTabWidget {
+ public:
+  explicit PictureTabs(QWidget* parent) : QTabWidget(parent) { setTabBar(new PictureTabBar(this)); }
+};
 
 template <class W>
 W* Named(W* widget, const QString& name) {
@@ -189,8 +210,8 @@ void TForm4::Build() {
   for (const char* picture : {"socio_pair", "socio_man", "socio_woman", "socio_sheet"})
     ImageList1 << QIcon(platform::LoadPng(QStringLiteral(":/socionics/%1.png").arg(QLatin1String(picture))));
 
-  sPageControl1 = Named(new QTabWidget(this), QStringLiteral("sPageControl1"));
-  sPageControl1->setGeometry(-1, 3, 736, 441);
+  sPageControl1 = Named(new PictureTabs(this), QStringLiteral("sPageControl1"));
+  sPageControl1->setGeometry(0, 3, 736, 441);  // whole within the window
   sPageControl1->setIconSize(QSize(32, 32));
   sTabSheet1 = Named(new QWidget, QStringLiteral("sTabSheet1"));
   sTabSheet2 = Named(new QWidget, QStringLiteral("sTabSheet2"));
@@ -384,7 +405,9 @@ void TForm4::BuildCompatibility() {
   sLabel6->adjustSize();
 }
 
+// A window the user has minimised is restored first.
 void TForm4::Show() {
+  setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
   activateWindow();
