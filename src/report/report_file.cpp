@@ -14,7 +14,9 @@ namespace marivond {
 namespace {
 
 // Opens a work file for `flags` only when it is a regular file reached by no
-// symbolic link; -1 otherwise. The descriptor comes back blocking again.
+// symbolic link; -1 otherwise. For writing it must also have no other name: a
+// hard link would carry the report into a file outside the working folder.
+// The descriptor comes back blocking again.
 int OpenRegular(const std::string& name, int flags, struct stat& info) {
   int fd;
   do {
@@ -22,7 +24,8 @@ int OpenRegular(const std::string& name, int flags, struct stat& info) {
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return -1;
   const int status = ::fcntl(fd, F_GETFL);
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || status < 0 ||
+  const bool writing = (flags & O_ACCMODE) != O_RDONLY;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || (writing && info.st_nlink != 1) || status < 0 ||
       ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
     ::close(fd);
     return -1;

@@ -36,7 +36,8 @@ class ReportFile {
  public:
   // Opens `name` with "w", "wb", "a", "a+" or "ab"; nothing when it cannot be
   // opened (or the mode is none of these). Only a regular file is ours: a
-  // symbolic link, a FIFO or a device of that name cannot be opened.
+  // symbolic link, a FIFO, a device or a file with a second name (a hard
+  // link) cannot be opened.
   static std::optional<ReportFile> Open(const std::string& name, std::string_view mode);
 
   ReportFile(ReportFile&&) noexcept = default;

@@ -32,6 +32,22 @@ TEST_F(WorkFileTest, SymbolicLinkIsNeverFollowed) {
   EXPECT_TRUE(fs::is_symlink("result.txt"));
 }
 
+// A second name of a file elsewhere (a hard link) is no work file of ours:
+// writing through it would empty or fill that other file.
+TEST_F(WorkFileTest, HardLinkIsNeverWrittenThrough) {
+  fs::create_directory("outside");
+  const std::string victim = "someone else's file\n";
+  testing::WriteFile("outside/victim", victim);
+  fs::create_hard_link("outside/victim", "result.txt");
+  fs::create_hard_link("outside/victim", "Лицензия.htm");
+  for (const char* mode : kModes) {
+    EXPECT_FALSE(ReportFile::Open("result.txt", mode)) << mode;
+    EXPECT_FALSE(ReportFile::Open("Лицензия.htm", mode)) << mode;
+  }
+  EXPECT_EQ(Read("outside/victim"), victim);
+  EXPECT_EQ(fs::hard_link_count("result.txt"), 3u);
+}
+
 // Without a reader an open for writing would wait for one for ever.
 TEST_F(WorkFileTest, FifoIsRefusedWithoutWaiting) {
   ASSERT_EQ(::mkfifo("son.txt", 0600), 0);
