@@ -30,16 +30,19 @@ QString ConfigFile(const char* name) {
          QString::fromLatin1(name);
 }
 
-// The bytes of a settings file; nothing when it cannot be read.
+// The bytes of a settings file, or nothing when there is none of ours: a
+// FIFO or a device (which could block or never end), a file reached by a
+// symbolic link or with a second name, or one larger than any we write.
 std::optional<QByteArray> ReadSettingsBytes(const QString& path) {
   const QByteArray native = QFile::encodeName(path);
   int fd;
   do {
-    fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return std::nullopt;
   struct stat info {};
-  if (::fstat(fd, &info) != 0) {
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1 ||
+      info.st_size > kMaxSettingsFileBytes) {
     ::close(fd);
     return std::nullopt;
   }
@@ -48,7 +51,7 @@ std::optional<QByteArray> ReadSettingsBytes(const QString& path) {
   for (;;) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
+    if (got <= 0 || bytes.size() + got > kMaxSettingsFileBytes) {
       ::close(fd);
       if (got == 0) return bytes;
       return std::nullopt;

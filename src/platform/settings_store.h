@@ -3,9 +3,10 @@
 // value names and encodings (strings, and 4-byte little-endian binary data),
 // in the INI form Qt's settings use.
 //
-// The files are read and written here rather than by Qt's settings: a save
-// goes to a new file that replaces the old one only once every byte of it is
-// on disk.
+// The files are read and written here rather than by Qt's settings: a file
+// that is no regular file of ours is taken for absent instead of blocking or
+// filling the memory, and a save goes to a new file that replaces the old one
+// only once every byte of it is on disk.
 #pragma once
 
 #include <QByteArray>
@@ -15,10 +16,15 @@
 
 namespace marivond::platform {
 
+// Far above any settings file of ours; a larger one is taken for absent.
+inline constexpr qsizetype kMaxSettingsFileBytes = 1 << 20;
+
 // The values of a settings file's general section, as they stand in the file.
 using IniValues = QMap<QString, QByteArray>;
 
-// Nothing when the file is missing or cannot be read.
+// Nothing when the file is missing, is no regular file (a FIFO, a device),
+// is reached by a symbolic link, has a second name or is larger than
+// kMaxSettingsFileBytes.
 IniValues ReadIniFile(const QString& path);
 
 class SettingStore {

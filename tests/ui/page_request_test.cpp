@@ -7,6 +7,10 @@
 #include <QTest>
 #include <QUrlQuery>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "content_tables.h"
 #include "report/pages.h"
 #include "ui_fixture.h"
@@ -171,6 +175,23 @@ TEST_F(PageRequestTest, MailLinksOpenOnlyForAPlainAddress) {
       EXPECT_EQ(items[0].second, U("От_пользователя_с_уважением_:)"));
     }
   }
+}
+
+// A contacts file that is no regular file of ours is taken for absent: a FIFO
+// holds no request up, and a file reached by a link is not read.
+TEST_F(PageRequestTest, ContactsFileThatIsNotOursIsTakenForAbsent) {
+  const std::filesystem::path contacts = dir_ / "config" / "Marivond" / "Contacts.ini";
+  SetContact(dir_, "terms", U("law@example.org"));
+  std::filesystem::rename(contacts, dir_ / "contacts.ini");
+  std::filesystem::create_symlink(dir_ / "contacts.ini", contacts);
+  form->N3->trigger();
+  EXPECT_NE(Read(kTermsPageFile).find("mailto:licence@example.org?"), std::string::npos);
+
+  std::filesystem::remove(contacts);
+  ASSERT_EQ(::mkfifo(contacts.c_str(), 0600), 0);
+  form->N3->trigger();  // would wait for a writer for ever
+  EXPECT_NE(Read(kTermsPageFile).find("mailto:licence@example.org?"), std::string::npos);
+  EXPECT_EQ(ReadContactAddresses().author, U("marivond@example.org"));
 }
 
 // The shown address is text, never markup: a picture in the setting neither

@@ -305,6 +305,40 @@ TEST_F(ViewerTest, SaveThatCannotBeWrittenWholeKeepsTheSavedLook) {
   EXPECT_EQ(boxes[0].text, U("Failed to set data for 'font'"));
 }
 
+// A settings file that is no regular file of ours is taken for absent: a FIFO
+// blocks nothing, a look reached by a link is neither read nor written
+// through, and a file larger than any saved look is not read.
+TEST_F(ViewerTest, SettingsFileThatIsNotOursIsTakenForAbsent) {
+  namespace fs = std::filesystem;
+  const fs::path store = platform::SettingStore::Path().toStdString();
+  Store(U("true"), U("Liberation Serif"), Le32(0x0000FF), Le32(30));
+  const std::string look = ReadFile(store);
+  fs::rename(store, dir_ / "look.ini");
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"symbolic link", [&] { fs::create_symlink(dir_ / "look.ini", store); }},
+      {"hard link", [&] { fs::create_hard_link(dir_ / "look.ini", store); }},
+      {"oversized",
+       [&] {
+         WriteFile(store, look);
+         fs::resize_file(store, platform::kMaxSettingsFileBytes + 1);  // sparse, costs no disk
+       }},
+      {"FIFO", [&] { ASSERT_EQ(::mkfifo(store.c_str(), 0600), 0); }},
+  };
+  for (const auto& [what, plant] : cases) {
+    fs::remove(store);
+    plant();
+    boxes.clear();
+    QString family;
+    Show([&](QDialog&) { family = Form2->result->font().family(); });
+    EXPECT_EQ(family, U("Lucida Console")) << what;
+    EXPECT_EQ(Form2->Background(), platform::kInfoBackground) << what;
+    EXPECT_TRUE(boxes.empty()) << what;
+    EXPECT_EQ(ReadFile(dir_ / "look.ini"), look) << what;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(store))) << what;
+    EXPECT_EQ(platform::SettingStore().ReadString("font"), U("Lucida Console")) << what;
+  }
+}
+
 // The store keeps the INI form of Qt's settings: a save gives the very bytes
 // Qt's settings would have written, and a look they wrote reads back whole.
 TEST_F(ViewerTest, StoreKeepsTheFormOfQtSettings) {
