@@ -177,6 +177,30 @@ TEST_F(PageRequestTest, MailLinksOpenOnlyForAPlainAddress) {
   }
 }
 
+// A page opens only when the request has just written it: a planted link of
+// the page's name, or a working folder that is gone, opens nothing at all.
+TEST_F(PageRequestTest, PageOpensOnlyWhenTheRequestWroteIt) {
+  std::filesystem::create_directory(dir_ / "elsewhere");
+  WriteFile(dir_ / "elsewhere" / "planted.htm", "planted");
+  std::filesystem::create_symlink("elsewhere/planted.htm", dir_ / kHelpPageFile);
+  std::filesystem::create_symlink("elsewhere/planted.htm", dir_ / kTermsPageFile);
+  form->Help1->trigger();
+  EXPECT_EQ(form->Edit7->text(), U("OK читаем Help!!!"));
+  form->N3->trigger();
+  EXPECT_EQ(form->Edit7->text(), U("Прочитайте файл Лицензии!!!"));
+  EXPECT_EQ(StatusColor(), QColor(255, 0, 0));
+  EXPECT_TRUE(opened.empty()) << opened.front().toString().toStdString();
+  EXPECT_EQ(Read("elsewhere/planted.htm"), "planted");
+
+  std::filesystem::create_directory(dir_ / "gone");
+  std::filesystem::current_path(dir_ / "gone");
+  std::filesystem::remove(dir_ / "gone");
+  form->Help1->trigger();
+  form->N3->trigger();
+  std::filesystem::current_path(dir_);
+  EXPECT_TRUE(opened.empty()) << opened.front().toString().toStdString();
+}
+
 // A contacts file that is no regular file of ours is taken for absent: a FIFO
 // holds no request up, and a file reached by a link is not read.
 TEST_F(PageRequestTest, ContactsFileThatIsNotOursIsTakenForAbsent) {
