@@ -218,6 +218,17 @@ TEST_F(PageRequestTest, ContactsFileThatIsNotOursIsTakenForAbsent) {
   EXPECT_EQ(ReadContactAddresses().author, U("marivond@example.org"));
 }
 
+// The terms page's link takes the same plain addresses as the about box's;
+// anything else gives way to the built-in address.
+TEST_F(PageRequestTest, TermsPageTakesOnlyAPlainAddress) {
+  SetContact(dir_, "terms", U("x@y.example?attach=/home/user/.ssh/id_rsa&body=hi"));
+  form->N3->trigger();
+  const std::string page = Read(kTermsPageFile);
+  EXPECT_NE(page.find("mailto:licence@example.org?subject="), std::string::npos);
+  EXPECT_EQ(page.find("attach"), std::string::npos);
+  EXPECT_EQ(page.find("y.example"), std::string::npos);
+}
+
 // The shown address is text, never markup: a picture in the setting neither
 // draws nor widens the link.
 TEST_F(PageRequestTest, AboutBoxShowsTheAddressAsPlainText) {
