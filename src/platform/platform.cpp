@@ -49,7 +49,10 @@ std::unique_ptr<QMessageBox> MakeBox(const BoxRequest& request) {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   if (request.kind == BoxKind::Error) icon = QMessageBox::Critical;
   if (request.kind == BoxKind::Information) icon = QMessageBox::Information;
-  auto box = std::make_unique<QMessageBox>(icon, request.caption, request.text, QMessageBox::Ok, request.owner);
+  auto box = std::make_unique<QMessageBox>(icon, request.caption, QString(), QMessageBox::Ok, request.owner);
+  // A box may quote what the user typed or pasted: never taken for markup.
+  box->setTextFormat(Qt::PlainText);
+  box->setText(request.text);
   ApplyLook(box.get());
   return box;
 }

@@ -97,7 +97,7 @@ struct Hooks {
 
 void SetHooks(Hooks hooks);
 
-// The box a request stands for, built but not shown.
+// The box a request stands for, built but not shown; its text is plain text.
 std::unique_ptr<QMessageBox> MakeBox(const BoxRequest& request);
 
 // A modal box with an OK button, captioned with the application title.
