@@ -1,5 +1,6 @@
 // What the program's start settles before the first window.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,6 +63,45 @@ TEST_F(StartUpTest, WritePastTheFileSizeLimitFailsWithoutEndingTheProgram) {
   ASSERT_TRUE(exited);
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(std::filesystem::file_size(dir_ / "result.txt"), kLimit);
+}
+
+// A second instance started in the same working folder says so and ends
+// before any window, leaving the first one's work files alone.
+TEST_F(StartUpTest, SecondInstanceInTheSameFolderSaysSoAndEnds) {
+  std::vector<platform::BoxRequest> shown;
+  platform::Hooks hooks;
+  hooks.box = [&](const platform::BoxRequest& box) { shown.push_back(box); };
+  platform::SetHooks(hooks);
+
+  // The first instance (here this test) holds the folder.
+  const int first = ::open(platform::kFolderLockFile, O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(first, 0);
+  ASSERT_EQ(::flock(first, LOCK_EX | LOCK_NB), 0);
+  WriteFile(dir_ / "result.txt", "the first instance's report");
+  bool ended = false;
+  try {
+    StartUp();
+  } catch (const platform::SilentAbort&) {
+    ended = true;
+  }
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(Form111, nullptr);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].kind, platform::BoxKind::Message);
+  EXPECT_EQ(shown[0].text,
+            U("Marivond уже запущен в этой папке. Закройте его или запустите программу из другой папки."));
+  EXPECT_EQ(Read("result.txt"), "the first instance's report");
+
+  // Once it has ended, the next start holds the folder in its turn.
+  ::close(first);
+  shown.clear();
+  StartUp();
+  EXPECT_NE(Form111, nullptr);
+  EXPECT_TRUE(shown.empty());
+  const int later = ::open(platform::kFolderLockFile, O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(later, 0);
+  EXPECT_NE(::flock(later, LOCK_EX | LOCK_NB), 0);
+  ::close(later);
 }
 
 // Qt may write a warning while the application object is being built; with
