@@ -22,6 +22,7 @@ Usage:
 import argparse
 import os
 import re
+import stat
 import sys
 import unicodedata
 
@@ -29,6 +30,16 @@ MARK = "@@ "
 
 # Far above any real table; "#! keys 1-99999999999" must not take all the memory.
 MAX_KEYS = 100000
+
+# Far above any content file; a larger one (or an endless device) is no text of ours.
+MAX_FILE_BYTES = 64 << 20
+
+# Names the C and C++ headers and Qt define as macros: the preprocessor would
+# rewrite a table of that name. Names in capitals alone are refused as a whole.
+MACRO_NAMES = set("""
+    assert errno stdin stdout stderr offsetof setjmp va_arg va_copy va_end va_start major minor makedev
+    unix linux i386 emit slots signals foreach forever qApp qGuiApp qDebug qInfo qWarning qCritical qFatal
+    qPrintable qUtf8Printable""".split())
 
 # Names the generated code declares beside the tables.
 GENERATED_NAMES = {"Entry", "Find", "TableInfo", "AllTables", "kEntries", "tables"}
@@ -99,6 +110,8 @@ def table_name(path):
     name = re.sub(r"[^0-9A-Za-z]", "_", os.path.splitext(base)[0])
     if name in CPP_KEYWORDS:
         raise ContentError(f"{path}: table name '{name}' is a C++ keyword")
+    if name in MACRO_NAMES or re.fullmatch(r"[A-Z][A-Z0-9_]*", name) or name.startswith("Q_") or "__" in name:
+        raise ContentError(f"{path}: table name '{name}' is or may be a macro of the C++ or Qt headers")
     if name in GENERATED_NAMES or re.fullmatch(GENERATED_PATTERN, name):
         raise ContentError(f"{path}: table name '{name}' is one the generated code uses")
     return name
@@ -114,12 +127,35 @@ def encode(path, lineno, text):
             f"{path}:{lineno + col}: character U+{ord(ch):04X} '{ch}' has no Windows-1251 form")
 
 
-def parse(path):
+def read_regular(path):
+    """The bytes of a regular file; a FIFO, a device or a file past MAX_FILE_BYTES is an error,
+    found without waiting on it or reading it whole."""
     try:
-        with open(path, "rb") as f:
-            raw = f.read()
+        fd = os.open(path, os.O_RDONLY | os.O_NONBLOCK | getattr(os, "O_CLOEXEC", 0))
     except OSError as e:
         raise ContentError(f"{path}: cannot read: {e.strerror}")
+    try:
+        info = os.fstat(fd)
+        if not stat.S_ISREG(info.st_mode):
+            raise ContentError(f"{path}: not a regular file")
+        chunks = []
+        total = 0
+        while True:
+            chunk = os.read(fd, 1 << 20)
+            if not chunk:
+                return b"".join(chunks)
+            total += len(chunk)
+            if total > MAX_FILE_BYTES:
+                raise ContentError(f"{path}: larger than {MAX_FILE_BYTES} bytes")
+            chunks.append(chunk)
+    except OSError as e:
+        raise ContentError(f"{path}: cannot read: {e.strerror}")
+    finally:
+        os.close(fd)
+
+
+def parse(path):
+    raw = read_regular(path)
     try:
         data = raw.decode("utf-8")
     except UnicodeDecodeError as e:
@@ -214,18 +250,20 @@ def c_literal(data):
 
 
 def write_if_changed(path, text):
+    data = text.encode("utf-8")
+    # Compared as bytes: whatever an earlier file holds, it is ours to replace.
+    if os.path.lexists(path) and read_regular(path) == data:
+        return
     try:
-        if os.path.exists(path):
-            with open(path, "r", encoding="utf-8") as f:
-                if f.read() == text:
-                    return
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
+        with open(path, "wb") as f:
+            f.write(data)
     except OSError as e:
         raise ContentError(f"{path}: cannot write: {e.strerror}")
 
 
 def generate(out_dir, files):
+    if not files:
+        raise ContentError("no content files given")
     taken = {}
     for path in files:
         name = table_name(path)

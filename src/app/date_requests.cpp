@@ -106,6 +106,7 @@ void TForm111::CallHoroscopes(const DateFields& fields, std::int64_t day_of_year
 }
 
 void TForm111::sButton1Click() {
+  BeginWorkFileRequest();
   platform::DeleteWorkFile("best.txt");
   platform::DeleteWorkFile("bad.txt");
   Button1Click();
@@ -118,7 +119,8 @@ void TForm111::Button1Click() {
   ReportCheck(f, QStringLiteral("Отлично!!! "));
   if (f.bm == 2 && f.bd == 29) --day;  // 29 February counts as 28 February
   CallHoroscopes(f, day);
-  ShowReport("result.txt", QStringLiteral("Ваш Гороскоп"), ReportOrder::LoadThenCaption);
+  ShowReport("result.txt", QStringLiteral("Ваш Гороскоп"), ReportOrder::LoadThenCaption,
+             WorkFileOrigin::OpenedThisRequest);
 }
 
 void TForm111::sButton5Click() { DayListRequest(true); }
@@ -126,6 +128,7 @@ void TForm111::sButton5Click() { DayListRequest(true); }
 void TForm111::sButton6Click() { DayListRequest(false); }
 
 void TForm111::DayListRequest(bool best) {
+  BeginWorkFileRequest();
   const std::string file = best ? "best.txt" : "bad.txt";
   platform::DeleteWorkFile(file.c_str());
   WriteDayListHeader(file, best ? "Лучшие дни %s года\n"_cp : "Худшие дни %s года\n"_cp,
@@ -137,7 +140,7 @@ void TForm111::DayListRequest(bool best) {
   if (f.bm == 2 && f.bd == 29) --day;
   CallHoroscopes(f, day);
   ShowReport(file, best ? QStringLiteral("Ваши Лучшие Дни Года") : QStringLiteral("Ваши Плохие Дни Года"),
-             ReportOrder::LoadThenCaption);
+             ReportOrder::LoadThenCaption, WorkFileOrigin::OpenedThisRequest);
 }
 
 }  // namespace marivond

@@ -26,6 +26,9 @@ class Application : public QApplication {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything can write: Qt may warn while the application object is
+  // built, and a write past the file-size limit must fail, not end the program.
+  marivond::platform::IgnoreFileSizeSignal();
   std::unique_ptr<Application> app;
   try {
     app = std::make_unique<Application>(argc, argv);

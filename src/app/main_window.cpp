@@ -558,13 +558,17 @@ std::string BookKey(const QComboBox* list) {
 }  // namespace
 
 void TForm111::sButton3Click() {
+  BeginWorkFileRequest();
   WriteNameMeaning(BookKey(sComboBox1));
-  ShowReport("name.txt", QStringLiteral("Толкование Имени!!!"), ReportOrder::CaptionThenLoad);
+  ShowReport("name.txt", QStringLiteral("Толкование Имени!!!"), ReportOrder::CaptionThenLoad,
+             WorkFileOrigin::OpenedThisRequest);
 }
 
 void TForm111::sButton4Click() {
+  BeginWorkFileRequest();
   WriteDreamMeaning(BookKey(sComboBox2));
-  ShowReport("son.txt", QStringLiteral("Толкование Снов!!!"), ReportOrder::CaptionThenLoad);
+  ShowReport("son.txt", QStringLiteral("Толкование Снов!!!"), ReportOrder::CaptionThenLoad,
+             WorkFileOrigin::OpenedThisRequest);
 }
 
 }  // namespace marivond

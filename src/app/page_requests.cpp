@@ -12,24 +12,28 @@
 namespace marivond {
 namespace {
 
-// The desktop's default program for the page; whether it opened is not looked at.
-void OpenPage(const char* file_name) {
+// The desktop's default program for the page; whether it opened is not looked
+// at. Only a page the request has just written opens: anything else of that
+// name (a planted link, an older copy) or a working folder that is gone opens
+// nothing.
+void OpenPage(int written, const char* file_name) {
+  if (written != 1) return;
   platform::ShellOpen(QUrl::fromLocalFile(QDir::current().absoluteFilePath(QString::fromUtf8(file_name))));
 }
 
 }  // namespace
 
 void TForm111::Help1Click() {
-  WriteHelpDocument();
+  const int written = WriteHelpDocument();
   Edit7->setText(QStringLiteral("OK читаем Help!!!"));
-  OpenPage(kHelpPageFile);
+  OpenPage(written, kHelpPageFile);
 }
 
 void TForm111::N3Click() {
-  WriteTermsDocument(platform::ToCp(ReadContactAddresses().terms));
+  const int written = WriteTermsDocument(platform::ToCp(ReadContactAddresses().terms));
   Edit7->setText(QStringLiteral("Прочитайте файл Лицензии!!!"));
   SetStatusColor(QColor(255, 0, 0));
-  OpenPage(kTermsPageFile);
+  OpenPage(written, kTermsPageFile);
 }
 
 void TForm111::Marivond1Click() {

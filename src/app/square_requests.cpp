@@ -23,6 +23,7 @@ void TForm111::sButton8Click() {
 }
 
 void TForm111::sButton9Click() {
+  BeginWorkFileRequest();
   // The caption is set first, even when the request stops right after.
   Form2->setWindowTitle(QStringLiteral("Квадрат Пифагора"));
   if (Edit1->text().isEmpty() || Edit2->text().isEmpty() || Edit3->text().isEmpty()) {
@@ -33,7 +34,8 @@ void TForm111::sButton9Click() {
   std::array<std::int32_t, 9> counts{};
   for (int digit = 1; digit <= 9; ++digit) counts[digit - 1] = platform::StrToInt(Cell(digit)->text());
   WritePythagorasReading(counts, RowSums(counts));
-  ShowReport("pif.txt", QStringLiteral("Квадрат Пифагора"), ReportOrder::CaptionThenLoad);
+  ShowReport("pif.txt", QStringLiteral("Квадрат Пифагора"), ReportOrder::CaptionThenLoad,
+             WorkFileOrigin::OpenedThisRequest);
 }
 
 }  // namespace marivond

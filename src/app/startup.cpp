@@ -12,6 +12,13 @@ void StartUp() {
   platform::SetApplicationTitle(QStringLiteral("Marivond v 2.0"));
   platform::InstallQtTranslations();
   platform::InstallLook();
+  // Two instances in one folder would write and delete each other's work
+  // files; the second one ends before its main window clears them.
+  if (!platform::LockWorkingFolder()) {
+    platform::ShowMessage(
+        QStringLiteral("Marivond уже запущен в этой папке. Закройте его или запустите программу из другой папки."));
+    platform::Abort();
+  }
   CreateForms();
   Form111->show();
 }

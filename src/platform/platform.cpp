@@ -15,8 +15,12 @@
 #include <QThread>
 #include <QTranslator>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <limits>
@@ -51,7 +55,10 @@ std::unique_ptr<QMessageBox> MakeBox(const BoxRequest& request) {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   if (request.kind == BoxKind::Error) icon = QMessageBox::Critical;
   if (request.kind == BoxKind::Information) icon = QMessageBox::Information;
-  auto box = std::make_unique<QMessageBox>(icon, request.caption, request.text, QMessageBox::Ok, request.owner);
+  auto box = std::make_unique<QMessageBox>(icon, request.caption, QString(), QMessageBox::Ok, request.owner);
+  // A box may quote what the user typed or pasted: never taken for markup.
+  box->setTextFormat(Qt::PlainText);
+  box->setText(request.text);
   ApplyLook(box.get());
   return box;
 }
@@ -135,6 +142,32 @@ void DeleteWorkFile(const char* name) { ::unlink(name); }
 // Under a file-size limit the system would otherwise end the program midway
 // through a report; ignored, the write fails as on a full disk.
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
+bool LockWorkingFolder() {
+  static int held = -1;
+  int fd;
+  do {
+    fd = ::open(kFolderLockFile, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return true;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return true;
+  }
+  int locked;
+  do {
+    locked = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (locked != 0 && errno == EINTR);
+  if (locked != 0) {
+    const bool busy = errno == EWOULDBLOCK;
+    ::close(fd);
+    return !busy;
+  }
+  if (held >= 0) ::close(held);
+  held = fd;
+  return true;
+}
 
 void Pause(int milliseconds) {
   if (CurrentHooks().pause) {

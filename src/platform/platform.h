@@ -104,7 +104,7 @@ struct Hooks {
 
 void SetHooks(Hooks hooks);
 
-// The box a request stands for, built but not shown.
+// The box a request stands for, built but not shown; its text is plain text.
 std::unique_ptr<QMessageBox> MakeBox(const BoxRequest& request);
 
 // A modal box with an OK button, captioned with the application title.
@@ -135,6 +135,15 @@ void DeleteWorkFile(const char* name);
 // A write past the file-size limit fails like one to a full disk instead of
 // ending the program.
 void IgnoreFileSizeSignal();
+
+// The file in the working folder that an instance holds locked while it runs.
+inline constexpr char kFolderLockFile[] = ".marivond.lock";
+
+// Holds the working folder for this instance until the program ends (the lock
+// goes with the process). False when another instance holds it; true also when
+// no lock can be taken at all (a folder that cannot be written holds no work
+// files either).
+bool LockWorkingFolder();
 
 // Waits; the windows are brought up to date first so a hidden one is gone.
 void Pause(int milliseconds);

@@ -1,16 +1,31 @@
 // The per-user store of the viewer's look, in place of the registry key
 // "Marivond\Setting": $XDG_CONFIG_HOME/Marivond/Setting.ini, with the same
-// value names and encodings (strings, and 4-byte little-endian binary data).
+// value names and encodings (strings, and 4-byte little-endian binary data),
+// in the INI form Qt's settings use.
+//
+// The files are read and written here rather than by Qt's settings: a file
+// that is no regular file of ours is taken for absent instead of blocking or
+// filling the memory, and a save goes to a new file that replaces the old one
+// only once every byte of it is on disk.
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
-
-#include <memory>
-
-class QSettings;
+#include <QVariant>
 
 namespace marivond::platform {
+
+// Far above any settings file of ours; a larger one is taken for absent.
+inline constexpr qsizetype kMaxSettingsFileBytes = 1 << 20;
+
+// The values of a settings file's general section, as they stand in the file.
+using IniValues = QMap<QString, QByteArray>;
+
+// Nothing when the file is missing, is no regular file (a FIFO, a device),
+// is reached by a symbolic link, has a second name or is larger than
+// kMaxSettingsFileBytes.
+IniValues ReadIniFile(const QString& path);
 
 class SettingStore {
  public:
@@ -34,11 +49,14 @@ class SettingStore {
   void WriteBinary(const char* name, const void* data, int size);
 
   // Writes everything out; a failure raises RegistryError
-  // "Failed to set data for '<name>'" naming the first value written.
+  // "Failed to set data for '<name>'" naming the first value written, and
+  // leaves the file as it was.
   void Flush();
 
  private:
-  std::unique_ptr<QSettings> settings_;
+  QVariant Value(const char* name) const;
+
+  IniValues values_;
   QString first_written_;
 };
 

@@ -147,8 +147,8 @@ QPixmap LoadPng(const QString& path) {
   return QPixmap::fromImage(reader.read());
 }
 
-QString LoadReportText(const std::string& file_name) {
-  const std::optional<std::string> bytes = ReadWorkFile(file_name);
+QString LoadReportText(const std::string& file_name, WorkFileOrigin origin) {
+  const std::optional<std::string> bytes = ReadWorkFile(file_name, origin);
   if (!bytes) throw FileOpenError(QStringLiteral("Cannot open file %1").arg(QString::fromStdString(file_name)));
   QString text = FromCp(*bytes);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "report/report_file.h"
 
 class QFontDialog;
 class QLineEdit;
@@ -62,7 +63,8 @@ QPixmap LoadPng(const QString& path);
 // The text of a work file for a text pane: cp1251 bytes, CR LF, LF and CR all
 // ending a line, the last line end opening no new line. Raises FileOpenError
 // ("Cannot open file %s") when it cannot be read, is no regular file, is
-// reached by a symbolic link or is larger than any report.
-QString LoadReportText(const std::string& file_name);
+// reached by a symbolic link or is larger than any report, and by `origin`
+// when it is not the file the current request opened.
+QString LoadReportText(const std::string& file_name, WorkFileOrigin origin = WorkFileOrigin::Any);
 
 }  // namespace marivond::platform

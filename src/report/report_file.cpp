@@ -8,13 +8,17 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace marivond {
 namespace {
 
 // Opens a work file for `flags` only when it is a regular file reached by no
-// symbolic link; -1 otherwise. The descriptor comes back blocking again.
+// symbolic link; -1 otherwise. For writing it must also have no other name: a
+// hard link would carry the report into a file outside the working folder.
+// The descriptor comes back blocking again.
 int OpenRegular(const std::string& name, int flags, struct stat& info) {
   int fd;
   do {
@@ -22,12 +26,20 @@ int OpenRegular(const std::string& name, int flags, struct stat& info) {
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return -1;
   const int status = ::fcntl(fd, F_GETFL);
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || status < 0 ||
+  const bool writing = (flags & O_ACCMODE) != O_RDONLY;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || (writing && info.st_nlink != 1) || status < 0 ||
       ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
     ::close(fd);
     return -1;
   }
   return fd;
+}
+
+// The files ReportFile::Open has opened in the current request, by name: the
+// device and inode each name stood for then.
+std::map<std::string, std::pair<dev_t, ino_t>>& OpenedThisRequest() {
+  static std::map<std::string, std::pair<dev_t, ino_t>> opened;
+  return opened;
 }
 
 // Everything up to the end, or nothing when it fails or passes the bound
@@ -265,13 +277,24 @@ std::optional<ReportFile> ReportFile::Open(const std::string& name, std::string_
     ::close(fd);
     return std::nullopt;
   }
+  OpenedThisRequest()[name] = {info.st_dev, info.st_ino};
   return ReportFile(f, text);
 }
 
-std::optional<std::string> ReadWorkFile(const std::string& name) {
+void BeginWorkFileRequest() { OpenedThisRequest().clear(); }
+
+std::optional<std::string> ReadWorkFile(const std::string& name, WorkFileOrigin origin) {
   struct stat info {};
   const int fd = OpenRegular(name, O_RDONLY, info);
   if (fd < 0) return std::nullopt;
+  if (origin == WorkFileOrigin::OpenedThisRequest) {
+    const auto& opened = OpenedThisRequest();
+    const auto it = opened.find(name);
+    if (it == opened.end() || it->second != std::pair(info.st_dev, info.st_ino) || info.st_nlink != 1) {
+      ::close(fd);
+      return std::nullopt;
+    }
+  }
   std::optional<std::string> bytes;
   if (static_cast<std::uint64_t>(info.st_size) <= kMaxWorkFileBytes)
     bytes = ReadAll(fd, static_cast<std::size_t>(info.st_size));

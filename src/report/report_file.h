@@ -27,16 +27,26 @@ std::string FormatReportLine(std::string_view format, std::initializer_list<Form
 // Far above any report the program writes; a larger file is none of ours.
 inline constexpr std::uint64_t kMaxWorkFileBytes = 64u << 20;
 
+// Which file of a name a read takes: any work file, or only the very file
+// that ReportFile::Open opened under that name in the current request.
+enum class WorkFileOrigin { Any, OpenedThisRequest };
+
 // The whole of a work file, by the rules of ReportFile::Open; nothing when it
 // is no regular file, is reached by a symbolic link or holds more than
-// kMaxWorkFileBytes.
-std::optional<std::string> ReadWorkFile(const std::string& name);
+// kMaxWorkFileBytes, and for OpenedThisRequest also when the current request
+// has not opened that file (a planted file, one left from an earlier request,
+// one swapped in since) or it has gained a second name.
+std::optional<std::string> ReadWorkFile(const std::string& name, WorkFileOrigin origin = WorkFileOrigin::Any);
+
+// Starts a request: the files opened so far no longer count as its own.
+void BeginWorkFileRequest();
 
 class ReportFile {
  public:
   // Opens `name` with "w", "wb", "a", "a+" or "ab"; nothing when it cannot be
   // opened (or the mode is none of these). Only a regular file is ours: a
-  // symbolic link, a FIFO or a device of that name cannot be opened.
+  // symbolic link, a FIFO, a device or a file with a second name (a hard
+  // link) cannot be opened.
   static std::optional<ReportFile> Open(const std::string& name, std::string_view mode);
 
   ReportFile(ReportFile&&) noexcept = default;

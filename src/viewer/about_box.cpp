@@ -26,9 +26,13 @@ QFont SansSerif(int pixels) { return platform::LayoutFace(QStringLiteral("MS San
 }  // namespace
 
 ContactAddresses ReadContactAddresses() {
+  // The terms page's address goes into a link of the page as it stands, so it
+  // passes the same check as the mail links or gives way to the built-in one.
+  const QString terms_fallback = QStringLiteral("licence@example.org");
+  QString terms = platform::ContactSetting("terms", terms_fallback);
+  if (!IsPlainMailAddress(terms)) terms = terms_fallback;
   return {platform::ContactSetting("author", QStringLiteral("marivond@example.org")),
-          platform::ContactSetting("second", QStringLiteral("feedback@example.org")),
-          platform::ContactSetting("terms", QStringLiteral("licence@example.org"))};
+          platform::ContactSetting("second", QStringLiteral("feedback@example.org")), terms};
 }
 
 bool IsPlainMailAddress(const QString& address) {

@@ -13,7 +13,8 @@ namespace marivond {
 
 // The three contact addresses. They are settings (file
 // $XDG_CONFIG_HOME/Marivond/Contacts.ini, keys "author", "second", "terms");
-// a missing or empty value falls back to an address at example.org.
+// a missing or empty value falls back to an address at example.org, and so
+// does a terms address that is no plain mail address.
 struct ContactAddresses {
   QString author;  // shown by the about box, first mail link
   QString second;  // second mail link

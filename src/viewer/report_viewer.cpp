@@ -101,9 +101,9 @@ void TForm2::setVisible(bool visible) {
   QDialog::setVisible(visible);
 }
 
-void TForm2::LoadReport(const std::string& file_name) {
+void TForm2::LoadReport(const std::string& file_name, WorkFileOrigin origin) {
   Build();
-  result->setPlainText(platform::LoadReportText(file_name));
+  result->setPlainText(platform::LoadReportText(file_name, origin));
 }
 
 int TForm2::ShowModal() { return platform::ExecModal(*this); }
@@ -259,9 +259,9 @@ void TForm2::ApplyMemoColors() {
   result->setStyleSheet(rule + u'}');
 }
 
-void ShowReport(const std::string& file_name, const QString& caption, ReportOrder order) {
+void ShowReport(const std::string& file_name, const QString& caption, ReportOrder order, WorkFileOrigin origin) {
   if (order == ReportOrder::CaptionThenLoad) Form2->setWindowTitle(caption);
-  Form2->LoadReport(file_name);
+  Form2->LoadReport(file_name, origin);
   if (order == ReportOrder::LoadThenCaption) Form2->setWindowTitle(caption);
   Form2->ShowModal();
 }

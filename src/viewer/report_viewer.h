@@ -10,6 +10,7 @@
 
 #include "platform/colors.h"
 #include "platform/platform.h"
+#include "report/report_file.h"
 
 class QAction;
 class QMenu;
@@ -25,8 +26,9 @@ class TForm2 : public QDialog {
   explicit TForm2(QWidget* owner = nullptr);
 
   // Replaces the memo's lines with the file's (CR LF, LF and CR all end a
-  // line; the bytes are cp1251). Raises FileOpenError when it cannot be read.
-  void LoadReport(const std::string& file_name);
+  // line; the bytes are cp1251). Raises FileOpenError when it cannot be read
+  // (or, by `origin`, is not the file the current request opened).
+  void LoadReport(const std::string& file_name, WorkFileOrigin origin = WorkFileOrigin::Any);
 
   // Shows the viewer modally; returns once it has closed.
   int ShowModal();
@@ -76,7 +78,9 @@ extern TForm2* Form2;
 // In which order a request sets the caption and loads the file.
 enum class ReportOrder { LoadThenCaption, CaptionThenLoad };
 
-// Loads `file_name` into Form2, captions it and shows it modally.
-void ShowReport(const std::string& file_name, const QString& caption, ReportOrder order);
+// Loads `file_name` into Form2, captions it and shows it modally. A request
+// passes OpenedThisRequest, so that only the file its writer opened is shown.
+void ShowReport(const std::string& file_name, const QString& caption, ReportOrder order,
+                WorkFileOrigin origin = WorkFileOrigin::Any);
 
 }  // namespace marivond

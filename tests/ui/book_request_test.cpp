@@ -36,6 +36,21 @@ class BookRequestTest : public UiTest {
   std::string bytes;
 };
 
+// A reading file the writer could not open in this request (here a second
+// name of a file elsewhere, which no writer writes through) is not shown as
+// the user's reading: the viewer reports it cannot open the file.
+TEST_F(BookRequestTest, FileTheWriterDidNotOpenIsNotShown) {
+  std::filesystem::create_directory(dir_ / "outside");
+  WriteFile(dir_ / "outside" / "fake", Cp("ПОДДЕЛКА"));
+  std::filesystem::create_hard_link(dir_ / "outside" / "fake", dir_ / "name.txt");
+  Ask(form->sComboBox1, form->sButton3, U("Абрам"), "name.txt");
+  EXPECT_EQ(shown, 0) << memo.toStdString();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].kind, platform::BoxKind::Error);
+  EXPECT_EQ(boxes[0].text, U("Cannot open file name.txt"));
+  EXPECT_EQ(Read("outside/fake"), Cp("ПОДДЕЛКА"));
+}
+
 TEST_F(BookRequestTest, NameTypedInLowerCaseFindsItsEntry) {
   Ask(form->sComboBox1, form->sButton3, U("абрам"), "name.txt");
   ASSERT_EQ(shown, 1);

@@ -8,6 +8,10 @@
 #include <QTest>
 #include <QUrlQuery>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "content_tables.h"
 #include "report/pages.h"
 #include "ui_fixture.h"
@@ -172,6 +176,58 @@ TEST_F(PageRequestTest, MailLinksOpenOnlyForAPlainAddress) {
       EXPECT_EQ(items[0].second, U("От_пользователя_с_уважением_:)"));
     }
   }
+}
+
+// A page opens only when the request has just written it: a planted link of
+// the page's name, or a working folder that is gone, opens nothing at all.
+TEST_F(PageRequestTest, PageOpensOnlyWhenTheRequestWroteIt) {
+  std::filesystem::create_directory(dir_ / "elsewhere");
+  WriteFile(dir_ / "elsewhere" / "planted.htm", "planted");
+  std::filesystem::create_symlink("elsewhere/planted.htm", dir_ / kHelpPageFile);
+  std::filesystem::create_symlink("elsewhere/planted.htm", dir_ / kTermsPageFile);
+  form->Help1->trigger();
+  EXPECT_EQ(form->Edit7->text(), U("OK читаем Help!!!"));
+  form->N3->trigger();
+  EXPECT_EQ(form->Edit7->text(), U("Прочитайте файл Лицензии!!!"));
+  EXPECT_EQ(StatusColor(), QColor(255, 0, 0));
+  EXPECT_TRUE(opened.empty()) << opened.front().toString().toStdString();
+  EXPECT_EQ(Read("elsewhere/planted.htm"), "planted");
+
+  std::filesystem::create_directory(dir_ / "gone");
+  std::filesystem::current_path(dir_ / "gone");
+  std::filesystem::remove(dir_ / "gone");
+  form->Help1->trigger();
+  form->N3->trigger();
+  std::filesystem::current_path(dir_);
+  EXPECT_TRUE(opened.empty()) << opened.front().toString().toStdString();
+}
+
+// A contacts file that is no regular file of ours is taken for absent: a FIFO
+// holds no request up, and a file reached by a link is not read.
+TEST_F(PageRequestTest, ContactsFileThatIsNotOursIsTakenForAbsent) {
+  const std::filesystem::path contacts = dir_ / "config" / "Marivond" / "Contacts.ini";
+  SetContact(dir_, "terms", U("law@example.org"));
+  std::filesystem::rename(contacts, dir_ / "contacts.ini");
+  std::filesystem::create_symlink(dir_ / "contacts.ini", contacts);
+  form->N3->trigger();
+  EXPECT_NE(Read(kTermsPageFile).find("mailto:licence@example.org?"), std::string::npos);
+
+  std::filesystem::remove(contacts);
+  ASSERT_EQ(::mkfifo(contacts.c_str(), 0600), 0);
+  form->N3->trigger();  // would wait for a writer for ever
+  EXPECT_NE(Read(kTermsPageFile).find("mailto:licence@example.org?"), std::string::npos);
+  EXPECT_EQ(ReadContactAddresses().author, U("marivond@example.org"));
+}
+
+// The terms page's link takes the same plain addresses as the about box's;
+// anything else gives way to the built-in address.
+TEST_F(PageRequestTest, TermsPageTakesOnlyAPlainAddress) {
+  SetContact(dir_, "terms", U("x@y.example?attach=/home/user/.ssh/id_rsa&body=hi"));
+  form->N3->trigger();
+  const std::string page = Read(kTermsPageFile);
+  EXPECT_NE(page.find("mailto:licence@example.org?subject="), std::string::npos);
+  EXPECT_EQ(page.find("attach"), std::string::npos);
+  EXPECT_EQ(page.find("y.example"), std::string::npos);
 }
 
 // The shown address is text, never markup: a picture in the setting neither

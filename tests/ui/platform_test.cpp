@@ -1,4 +1,7 @@
-// The platform layer's conversion of typed numbers.
+// The platform layer's conversion of typed numbers and its boxes.
+#include <QLabel>
+#include <QMessageBox>
+
 #include "platform/platform.h"
 #include "ui_fixture.h"
 
@@ -40,6 +43,30 @@ TEST(StrToInt, ErrorBoxQuotesTheWholeTextPastANul) {
     ADD_FAILURE();
   } catch (const platform::ConvertError& e) {
     EXPECT_EQ(e.Message(), message);
+  }
+}
+
+// A box shows its text as typed: markup pasted into a field and quoted by the
+// conversion error is neither drawn nor made into a link that opens a browser.
+TEST(Boxes, ShowTheirTextAsPlainText) {
+  const QString pasted = U("<a href=\"https://evil.example/\">1</a>");
+  std::vector<platform::BoxRequest> requests;
+  platform::Hooks hooks;
+  hooks.box = [&](const platform::BoxRequest& box) { requests.push_back(box); };
+  platform::SetHooks(hooks);
+  platform::Guard([&] { platform::StrToInt(pasted); });
+  platform::ShowMessage(U("<b>bold</b>"));
+  platform::ShowInformation(nullptr, U("<i>it</i>"), U("Информация!!!"));
+  platform::SetHooks({});
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(requests[0].text, U("'%1' is not a valid integer value").arg(pasted));
+  for (const platform::BoxRequest& request : requests) {
+    const std::unique_ptr<QMessageBox> box = platform::MakeBox(request);
+    EXPECT_EQ(box->textFormat(), Qt::PlainText) << request.text.toStdString();
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText) << request.text.toStdString();
+    EXPECT_EQ(label->text(), request.text);
   }
 }
 

@@ -1,4 +1,6 @@
 // What the program's start settles before the first window.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -111,6 +113,75 @@ TEST_F(StartUpTest, QtsOwnTextsAreRussian) {
   });
   EXPECT_GT(texts.size(), 30);
   for (const QString& text : texts) EXPECT_TRUE(HasCyrillic(text)) << text.toStdString();
+}
+
+// A second instance started in the same working folder says so and ends
+// before any window, leaving the first one's work files alone.
+TEST_F(StartUpTest, SecondInstanceInTheSameFolderSaysSoAndEnds) {
+  std::vector<platform::BoxRequest> shown;
+  platform::Hooks hooks;
+  hooks.box = [&](const platform::BoxRequest& box) { shown.push_back(box); };
+  platform::SetHooks(hooks);
+
+  // The first instance (here this test) holds the folder.
+  const int first = ::open(platform::kFolderLockFile, O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(first, 0);
+  ASSERT_EQ(::flock(first, LOCK_EX | LOCK_NB), 0);
+  WriteFile(dir_ / "result.txt", "the first instance's report");
+  bool ended = false;
+  try {
+    StartUp();
+  } catch (const platform::SilentAbort&) {
+    ended = true;
+  }
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(Form111, nullptr);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].kind, platform::BoxKind::Message);
+  EXPECT_EQ(shown[0].text,
+            U("Marivond уже запущен в этой папке. Закройте его или запустите программу из другой папки."));
+  EXPECT_EQ(Read("result.txt"), "the first instance's report");
+
+  // Once it has ended, the next start holds the folder in its turn.
+  ::close(first);
+  shown.clear();
+  StartUp();
+  EXPECT_NE(Form111, nullptr);
+  EXPECT_TRUE(shown.empty());
+  const int later = ::open(platform::kFolderLockFile, O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(later, 0);
+  EXPECT_NE(::flock(later, LOCK_EX | LOCK_NB), 0);
+  ::close(later);
+}
+
+// Qt may write a warning while the application object is being built; with
+// the error output going to a file under a zero file-size limit that write
+// must fail, not end the program. Here the platform plug-in is one that does
+// not exist, so Qt warns and then gives up on its own.
+TEST_F(StartUpTest, FileSizeLimitOnTheErrorOutputEndsNothingBeforeTheWindows) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const int err = ::open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (err < 0 || ::dup2(err, 2) < 0) ::_exit(2);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 0;
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
+    rlimit no_core{};
+    ::setrlimit(RLIMIT_CORE, &no_core);
+    std::signal(SIGXFSZ, SIG_DFL);
+    ::setenv("QT_QPA_PLATFORM", "no-such-platform", 1);
+    ::execl(MARIVOND_PROGRAM, "marivond", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 127) << "program not found";
+  ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "child set-up failed";
+  const bool file_size_signal = WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
+  EXPECT_FALSE(file_size_signal);
+  EXPECT_EQ(std::filesystem::file_size(dir_ / "stderr.txt"), 0u);
 }
 
 }  // namespace

@@ -9,10 +9,16 @@
 #include <QWheelEvent>
 #include <QtEndian>
 
+#include <QSettings>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <limits>
+#include <utility>
 
 #include "platform/colors.h"
 #include "platform/settings_store.h"
@@ -278,6 +284,100 @@ TEST_F(ViewerTest, FailedSaveIsReportedAndTheViewerStillCloses) {
   EXPECT_FALSE(Exists("result.txt"));
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, U("Failed to set data for 'font'"));
+}
+
+// A save that cannot be written whole keeps the look saved before and is
+// reported. Here a file-size limit fails the write as a full disk would: it
+// lets a short file through (such as a lock file) but not the long face name.
+TEST_F(ViewerTest, SaveThatCannotBeWrittenWholeKeepsTheSavedLook) {
+  constexpr rlim_t kLimit = 200;
+  Store(U("true"), QString(300, u'Z'), Le32(0x0000FF), Le32(30));
+  const std::filesystem::path store = platform::SettingStore::Path().toStdString();
+  const std::string before = ReadFile(store);
+  ASSERT_GT(before.size(), kLimit);
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old_limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  rlimit limit = old_limit;
+  limit.rlim_cur = kLimit;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  Show();
+  ::setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, SIG_DFL);
+  EXPECT_FALSE(Form2->isVisible());
+  EXPECT_EQ(ReadFile(store), before);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].kind, platform::BoxKind::Error);
+  EXPECT_EQ(boxes[0].text, U("Failed to set data for 'font'"));
+}
+
+// A settings file that is no regular file of ours is taken for absent: a FIFO
+// blocks nothing, a look reached by a link is neither read nor written
+// through, and a file larger than any saved look is not read.
+TEST_F(ViewerTest, SettingsFileThatIsNotOursIsTakenForAbsent) {
+  namespace fs = std::filesystem;
+  const fs::path store = platform::SettingStore::Path().toStdString();
+  Store(U("true"), U("Liberation Serif"), Le32(0x0000FF), Le32(30));
+  const std::string look = ReadFile(store);
+  fs::rename(store, dir_ / "look.ini");
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"symbolic link", [&] { fs::create_symlink(dir_ / "look.ini", store); }},
+      {"hard link", [&] { fs::create_hard_link(dir_ / "look.ini", store); }},
+      {"oversized",
+       [&] {
+         WriteFile(store, look);
+         fs::resize_file(store, platform::kMaxSettingsFileBytes + 1);  // sparse, costs no disk
+       }},
+      {"FIFO", [&] { ASSERT_EQ(::mkfifo(store.c_str(), 0600), 0); }},
+  };
+  for (const auto& [what, plant] : cases) {
+    fs::remove(store);
+    plant();
+    boxes.clear();
+    QString family;
+    Show([&](QDialog&) { family = Form2->result->font().family(); });
+    EXPECT_EQ(family, U("Lucida Console")) << what;
+    EXPECT_EQ(Form2->Background(), platform::kInfoBackground) << what;
+    EXPECT_TRUE(boxes.empty()) << what;
+    EXPECT_EQ(ReadFile(dir_ / "look.ini"), look) << what;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(store))) << what;
+    EXPECT_EQ(platform::SettingStore().ReadString("font"), U("Lucida Console")) << what;
+  }
+}
+
+// The store keeps the INI form of Qt's settings: a save gives the very bytes
+// Qt's settings would have written, and a look they wrote reads back whole.
+TEST_F(ViewerTest, StoreKeepsTheFormOfQtSettings) {
+  const struct {
+    const char* font;
+    quint32 color, size;
+  } looks[] = {
+      {"Lucida Console", 0x80000018, 18},
+      {"DejaVu Sans, Mono", 0x000A141E, 0xFFFFFFFF},
+      {"@odd \"face\" ;= \\", 0x003B2C5C, 7},
+      {" Ёлка 日本 \xF0\x9F\x98\x80 ", 0, 100},
+  };
+  const QString qt_file = QString::fromStdString((dir_ / "qt.ini").string());
+  for (const auto& look : looks) {
+    std::filesystem::remove(dir_ / "qt.ini");
+    {
+      QSettings qt(qt_file, QSettings::IniFormat);
+      qt.setValue("font", U(look.font));
+      qt.setValue("cool", "true");
+      qt.setValue("color", Le32(look.color));
+      qt.setValue("size", Le32(look.size));
+    }
+    Store(U("true"), U(look.font), Le32(look.color), Le32(look.size));
+    EXPECT_EQ(ReadFile(platform::SettingStore::Path().toStdString()), ReadFile(dir_ / "qt.ini")) << look.font;
+
+    std::filesystem::copy_file(dir_ / "qt.ini", platform::SettingStore::Path().toStdString(),
+                               std::filesystem::copy_options::overwrite_existing);
+    const platform::SettingStore store;
+    EXPECT_EQ(store.ReadString("font"), U(look.font));
+    EXPECT_EQ(store.ReadString("cool"), U("true"));
+    EXPECT_EQ(Stored("color"), Le32(look.color)) << look.font;
+    EXPECT_EQ(Stored("size"), Le32(look.size)) << look.font;
+  }
 }
 
 // The font dialog starts from the text pane as it is now (its face, size and
