@@ -35,26 +35,22 @@ std::string ReadFile(const char* name) {
   return out;
 }
 
-std::string Texts(std::span<const Entry> book, std::string_view key, bool first_only) {
-  std::string out;
-  for (const Entry& e : book) {
-    if (e.key != key) continue;
-    out += e.text;
-    if (first_only) break;
-  }
-  return out;
+// The text of the first entry with the key, or nothing.
+std::string FirstText(std::span<const Entry> book, std::string_view key) {
+  for (const Entry& e : book)
+    if (e.key == key) return std::string(e.text);
+  return {};
 }
 
 bool Has(std::span<const Entry> book, std::string_view key) {
   return std::any_of(book.begin(), book.end(), [&](const Entry& e) { return e.key == key; });
 }
 
-void CheckLookups(std::span<const Entry> book, std::string_view key) {
-  using marivond::Matches;
-  FUZZ_CHECK(marivond::WriteBookEntries("book.txt", book, key, Matches::kEvery));
-  FUZZ_CHECK(ReadFile("book.txt") == Texts(book, key, false));
-  FUZZ_CHECK(marivond::WriteBookEntries("book.txt", book, key, Matches::kFirst));
-  FUZZ_CHECK(ReadFile("book.txt") == Texts(book, key, true));
+constexpr marivond::WorkFile kBookFile{"book.txt", "wb", 0};
+
+void CheckLookup(std::span<const Entry> book, std::string_view key) {
+  FUZZ_CHECK(marivond::WriteBookEntry(kBookFile, book, key));
+  FUZZ_CHECK(ReadFile("book.txt") == FirstText(book, key));
 }
 
 // A listed key survives the trip to the window's text and back.
@@ -78,10 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   }
   // The first two bytes pick a key of each book, so the runs go through them all.
   const std::size_t pick = size >= 2 ? data[0] | data[1] << 8 : size;
-  CheckLookups(book, key);
-  if (!book.empty()) CheckLookups(book, book[pick % book.size()].key);
+  CheckLookup(book, key);
+  if (!book.empty()) CheckLookup(book, book[pick % book.size()].key);
 
-  // The name list: every key once, in cp1251 byte order; each finds all its readings.
+  // The name list: every key once, in cp1251 byte order; each finds its reading.
   static const std::vector<std::string_view> names = marivond::NameKeysSorted();
   FUZZ_CHECK(!names.empty());
   const std::string_view name = names[pick % names.size()];
@@ -91,9 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   FUZZ_CHECK(marivond::WriteNameMeaning(name) == 1);
   const std::string name_text = ReadFile("name.txt");
   FUZZ_CHECK(!name_text.empty());
-  FUZZ_CHECK(name_text == Texts(marivond::content::names, name, false));
+  FUZZ_CHECK(name_text == FirstText(marivond::content::names, name));
   FUZZ_CHECK(marivond::WriteNameMeaning(key) == 1);
-  FUZZ_CHECK(ReadFile("name.txt") == Texts(marivond::content::names, key, false));
+  FUZZ_CHECK(ReadFile("name.txt") == FirstText(marivond::content::names, key));
 
   // The dream list: the book's keys in book order; each finds its first reading.
   static const std::vector<std::string_view> dreams = marivond::DreamKeys();
@@ -104,8 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   marivond::WriteDreamMeaning(dreams[at]);
   const std::string dream_text = ReadFile("son.txt");
   FUZZ_CHECK(!dream_text.empty());
-  FUZZ_CHECK(dream_text == Texts(marivond::content::dreams, dreams[at], true));
+  FUZZ_CHECK(dream_text == FirstText(marivond::content::dreams, dreams[at]));
   marivond::WriteDreamMeaning(key);
-  FUZZ_CHECK(ReadFile("son.txt") == Texts(marivond::content::dreams, key, true));
+  FUZZ_CHECK(ReadFile("son.txt") == FirstText(marivond::content::dreams, key));
   return 0;
 }

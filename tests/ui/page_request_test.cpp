@@ -8,7 +8,7 @@
 #include <QUrlQuery>
 
 #include "content_tables.h"
-#include "report/pages.h"
+#include "pages/pages.h"
 #include "ui_fixture.h"
 #include "viewer/about_box.h"
 
@@ -41,25 +41,25 @@ TEST_F(PageRequestTest, F1RewritesTheHelpPageAndKeepsTheStatusColour) {
   const QColor before = StatusColor();
   const std::string stored(content::help.front().text);
   for (int request = 0; request < 2; ++request) {
-    WriteFile(dir_ / kHelpPageFile, "an older page");
+    WriteFile(dir_ / "help.htm", "an older page");
     form->Help1->trigger();
-    EXPECT_EQ(Read(kHelpPageFile), stored) << "request " << request;
+    EXPECT_EQ(Read("help.htm"), stored) << "request " << request;
     EXPECT_EQ(form->Edit7->text(), U("OK читаем Help!!!"));
     EXPECT_EQ(StatusColor(), before);
   }
   ASSERT_EQ(opened.size(), 2u);
-  EXPECT_EQ(opened[1], LocalPage(dir_, kHelpPageFile));
+  EXPECT_EQ(opened[1], LocalPage(dir_, "help.htm"));
 }
 
 TEST_F(PageRequestTest, TermsPageFromTheMenuTurnsTheStatusRed) {
   form->N3->trigger();
-  const std::string page = Read(kTermsPageFile);
+  const std::string page = Read("Лицензия.htm");
   EXPECT_EQ(page.find_first_of("\r\n"), std::string::npos);
   EXPECT_NE(page.find("mailto:licence@example.org?subject="), std::string::npos);
   EXPECT_EQ(form->Edit7->text(), U("Прочитайте файл Лицензии!!!"));
   EXPECT_EQ(StatusColor(), QColor(255, 0, 0));
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0], LocalPage(dir_, kTermsPageFile));
+  EXPECT_EQ(opened[0], LocalPage(dir_, "Лицензия.htm"));
 }
 
 TEST_F(PageRequestTest, AboutBoxLinks) {
@@ -72,7 +72,7 @@ TEST_F(PageRequestTest, AboutBoxLinks) {
 
     // The terms link runs the menu's request; the box stays open.
     QTest::mouseClick(AboutBox->sLabel5, Qt::LeftButton);
-    EXPECT_TRUE(Exists(kTermsPageFile));
+    EXPECT_TRUE(Exists("Лицензия.htm"));
     EXPECT_EQ(form->Edit7->text(), U("Прочитайте файл Лицензии!!!"));
     EXPECT_EQ(StatusColor(), QColor(255, 0, 0));
     EXPECT_TRUE(dialog.isVisible());
@@ -119,7 +119,7 @@ TEST_F(PageRequestTest, ContactAddressesAreSettings) {
   ASSERT_EQ(opened.size(), 3u);
   EXPECT_EQ(ReadMailTo(opened[0]).address, "me@example.org");
   EXPECT_EQ(ReadMailTo(opened[1]).address, "bugs@example.org");
-  EXPECT_NE(Read(kTermsPageFile).find("mailto:law@example.org?"), std::string::npos);
+  EXPECT_NE(Read("Лицензия.htm").find("mailto:law@example.org?"), std::string::npos);
 }
 
 // Both mail links go out with the address as the path and the fixed subject as
