@@ -36,16 +36,17 @@ namespace {
 
 enum class DayKind { kBest, kBad };
 
-bool Qualifies(DayKind kind, double p, double e, double i) {
-  if (kind == DayKind::kBest) return p >= 20 && e >= 20 && i >= 20;
-  return p <= -25 && e <= -25 && i <= -25;
-}
+bool Qualifies(DayKind kind, double level) { return kind == DayKind::kBest ? level >= 20 : level <= -25; }
 
+// The levels are worked out one at a time: most days fail on the first or the
+// second, and then the others are not needed.
 void WriteDayRecord(ReportFile& file, std::int64_t days, int day, int month, int year, DayKind kind) {
   const double p = BiorhythmLevel(days, kPhysicalPeriod);
+  if (!Qualifies(kind, p)) return;
   const double e = BiorhythmLevel(days, kEmotionalPeriod);
+  if (!Qualifies(kind, e)) return;
   const double i = BiorhythmLevel(days, kIntellectualPeriod);
-  if (!Qualifies(kind, p, e, i)) return;
+  if (!Qualifies(kind, i)) return;
   file.WriteFormatted("\n Дата %d:%d:%d"_cp,
                       {std::int64_t{day}, std::int64_t{month}, std::int64_t{year}});
   file.WriteFormatted("\n Ваш Физический Уровень равен %f %"_cp, {p});
