@@ -4,7 +4,6 @@
 //
 // Input: the first line is a key to look up; each further line (up to eight)
 // is an entry, its key before the first tab and its text after it.
-#include <algorithm>
 #include <cstdio>
 #include <span>
 #include <string>
@@ -40,10 +39,6 @@ std::string FirstText(std::span<const Entry> book, std::string_view key) {
   for (const Entry& e : book)
     if (e.key == key) return std::string(e.text);
   return {};
-}
-
-bool Has(std::span<const Entry> book, std::string_view key) {
-  return std::any_of(book.begin(), book.end(), [&](const Entry& e) { return e.key == key; });
 }
 
 constexpr marivond::WorkFile kBookFile{"book.txt", "wb", 0};
