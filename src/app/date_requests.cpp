@@ -12,9 +12,10 @@
 #include "platform/text.h"
 #include "reckoning/base_report.h"
 #include "reckoning/biorhythms.h"
-#include "reckoning/calendar.h"
+#include "reckoning/date_check.h"
 #include "report/cp1251.h"
 #include "report/report_file.h"
+#include "report/work_files.h"
 #include "viewer/report_viewer.h"
 
 namespace marivond {
@@ -23,21 +24,16 @@ namespace {
 constexpr std::string_view kErrorNote =
     "\n \n \t\tЭти результаты не верны, \n \t  вы видимо ошиблись при вводе данных!\n \n"_cp;
 
-// A day the month does not have: 30 or 31 February of a leap year, or the
-// 31st of a 30-day month (the other impossible days have their own checks).
-bool BeyondMonthEnd(std::int32_t year, std::int32_t month, std::int32_t day) {
-  if (month == 2) return (day == 30 || day == 31) && IsGregorianLeapYear(year);
-  return (month == 4 || month == 6 || month == 9 || month == 11) && day == 31;
-}
-
 }  // namespace
 
 TForm111::DateFields TForm111::CheckDateFields() {
-  for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6}) {
-    if (field->text().isEmpty()) {
-      platform::ShowMessage(QStringLiteral("нее....:) Необходимо заполнить всеее поля !!! :)"));
-      platform::Abort();
-    }
+  QLineEdit* const fields[kDateFieldCount] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6};
+  std::string texts[kDateFieldCount];
+  for (std::size_t i = 0; i < kDateFieldCount; ++i) texts[i] = platform::ToCp(fields[i]->text());
+  const DateCheck check = CheckDates({texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]});
+  if (check.empty_field) {
+    platform::ShowMessage(platform::FromCp(kEmptyFieldMessage));
+    platform::Abort();
   }
 
   DateFields f;
@@ -45,38 +41,15 @@ TForm111::DateFields TForm111::CheckDateFields() {
                                sCheckBox5, sCheckBox6, sCheckBox7, sCheckBox8};
   for (int i = 0; i < 8; ++i) f.flags[i] = boxes[i]->isChecked() ? 1 : 0;
 
-  auto birth_number = [](const QLineEdit* field) {
-    const std::int32_t value = platform::StrToInt(field->text());
-    if (value == 0) platform::ShowMessage(QStringLiteral("Нолика быть не должно :)"));
-    return value;
-  };
-  f.by = birth_number(Edit1);
-  f.bm = birth_number(Edit2);
-  f.bd = birth_number(Edit3);
-  f.cy = platform::StrToInt(Edit4->text());
-  f.cm = platform::StrToInt(Edit5->text());
-  f.cd = platform::StrToInt(Edit6->text());
+  // A box for each birth field holding 0, then the conversion error of the
+  // first field that is no number, raised by converting its text.
+  for ([[maybe_unused]] std::size_t field : check.zero_fields)
+    platform::ShowMessage(platform::FromCp(kZeroFieldMessage));
+  if (check.not_a_number) platform::StrToInt(fields[*check.not_a_number]->text());
 
-  // Every failing test counts; the status line keeps the last one's message.
-  auto fail = [&](const QString& message) {
-    Edit7->setText(message);
-    ++f.n;
-  };
-  const QString bad_year = QStringLiteral("Введите Корректный год!");
-  const QString bad_month = QStringLiteral("Введите корректный месяц!");
-  const QString bad_day = QStringLiteral("Введите корректный день месяца!");
-  if (f.by <= 0) fail(bad_year);
-  if (f.cy <= 0) fail(bad_year);
-  if (f.bm < 1 || f.bm > 12) fail(bad_month);
-  if (f.cm < 1 || f.cm > 12) fail(bad_month);
-  if (f.bd < 1 || f.bd > 31) fail(bad_day);
-  if (f.cd < 1 || f.cd > 31) fail(bad_day);
-  if (f.bm == 2 && f.bd >= 29 && !IsGregorianLeapYear(f.by))
-    fail(QStringLiteral("В годе рождения не может быть больше 28 дней февраля!"));
-  if (f.cm == 2 && f.cd >= 29 && !IsGregorianLeapYear(f.cy))
-    fail(QStringLiteral("В годе\"сегодня\"не может быть больше 28 дней февраля!"));
-  if (BeyondMonthEnd(f.by, f.bm, f.bd)) fail(bad_day);
-  if (BeyondMonthEnd(f.cy, f.cm, f.cd)) fail(bad_day);
+  static_cast<DateValues&>(f) = check.values;
+  f.n = check.errors;
+  if (check.errors > 0) Edit7->setText(platform::FromCp(check.last_message));
   return f;
 }
 
@@ -85,7 +58,7 @@ TForm111::DateFields TForm111::CheckDateFields() {
 void TForm111::ReportCheck(const DateFields& fields, const QString& ok_text) {
   if (fields.n > 0) {
     SetStatusColor(QColor(255, 255, 0));
-    if (auto file = ReportFile::Open("result.txt", "a")) {
+    if (auto file = ReportFile::Open(kResultFile.name, "a")) {
       file->WritePiece(kErrorNote);
       file->Close();
     }
@@ -107,8 +80,8 @@ void TForm111::CallHoroscopes(const DateFields& fields, std::int64_t day_of_year
 
 void TForm111::sButton1Click() {
   BeginWorkFileRequest();
-  platform::DeleteWorkFile("best.txt");
-  platform::DeleteWorkFile("bad.txt");
+  DeleteWorkFile(kBestFile);
+  DeleteWorkFile(kBadFile);
   Button1Click();
   sButton8Click();
 }
@@ -119,7 +92,7 @@ void TForm111::Button1Click() {
   ReportCheck(f, QStringLiteral("Отлично!!! "));
   if (f.bm == 2 && f.bd == 29) --day;  // 29 February counts as 28 February
   CallHoroscopes(f, day);
-  ShowReport("result.txt", QStringLiteral("Ваш Гороскоп"), ReportOrder::LoadThenCaption,
+  ShowReport(kResultFile.name, QStringLiteral("Ваш Гороскоп"), ReportOrder::LoadThenCaption,
              WorkFileOrigin::OpenedThisRequest);
 }
 
@@ -129,9 +102,9 @@ void TForm111::sButton6Click() { DayListRequest(false); }
 
 void TForm111::DayListRequest(bool best) {
   BeginWorkFileRequest();
-  const std::string file = best ? "best.txt" : "bad.txt";
-  platform::DeleteWorkFile(file.c_str());
-  WriteDayListHeader(file, best ? "Лучшие дни %s года\n"_cp : "Худшие дни %s года\n"_cp,
+  const WorkFile& list = best ? kBestFile : kBadFile;
+  DeleteWorkFile(list);
+  WriteDayListHeader(list, best ? "Лучшие дни %s года\n"_cp : "Худшие дни %s года\n"_cp,
                      platform::ToCp(Edit1->text()), platform::ToCp(Edit2->text()), platform::ToCp(Edit3->text()),
                      platform::ToCp(Edit4->text()));
   const DateFields f = CheckDateFields();
@@ -139,7 +112,7 @@ void TForm111::DayListRequest(bool best) {
   ReportCheck(f, QStringLiteral("Отлично!!!"));
   if (f.bm == 2 && f.bd == 29) --day;
   CallHoroscopes(f, day);
-  ShowReport(file, best ? QStringLiteral("Ваши Лучшие Дни Года") : QStringLiteral("Ваши Плохие Дни Года"),
+  ShowReport(list.name, best ? QStringLiteral("Ваши Лучшие Дни Года") : QStringLiteral("Ваши Плохие Дни Года"),
              ReportOrder::LoadThenCaption, WorkFileOrigin::OpenedThisRequest);
 }
 

@@ -37,6 +37,7 @@
 #include "platform/platform.h"
 #include "platform/widgets.h"
 #include "platform/text.h"
+#include "report/work_files.h"
 #include "socionics/ui/socionics_window.h"
 #include "viewer/report_viewer.h"
 
@@ -425,8 +426,7 @@ QLineEdit* TForm111::Cell(int digit) const {
 
 void TForm111::FormCreate() {
   platform::SetApplicationTitle(QStringLiteral("Marivond v 2.0"));
-  for (const char* name : {"bad.txt", "best.txt", "result.txt", "son.txt", "name.txt", "help.htm", "pif.txt"})
-    platform::DeleteWorkFile(name);
+  DeleteWorkFiles(kDeletedAtStart);
   Edit7->setText(QStringLiteral("Торопитесь жить ребята, время не ждет...."));
   const LocalDateTime today = platform::LocalNow();
   Edit4->setText(QString::number(today.year));
@@ -521,9 +521,7 @@ void TForm111::closeEvent(QCloseEvent* event) {
 void TForm111::FormClose() {
   hide();
   platform::Pause(1000);
-  for (const char* name : {"best.txt", "bad.txt", "result.txt", "son.txt", "name.txt", "help.htm", "Лицензия.htm",
-                           "pif.txt", "socio.txt"})
-    platform::DeleteWorkFile(name);
+  DeleteWorkFiles(kDeletedAtExit);
 }
 
 // The status line's ground: the style paints Edit7 in its palette's base colour.
@@ -560,14 +558,14 @@ std::string BookKey(const QComboBox* list) {
 void TForm111::sButton3Click() {
   BeginWorkFileRequest();
   WriteNameMeaning(BookKey(sComboBox1));
-  ShowReport("name.txt", QStringLiteral("Толкование Имени!!!"), ReportOrder::CaptionThenLoad,
+  ShowReport(kNameFile.name, QStringLiteral("Толкование Имени!!!"), ReportOrder::CaptionThenLoad,
              WorkFileOrigin::OpenedThisRequest);
 }
 
 void TForm111::sButton4Click() {
   BeginWorkFileRequest();
   WriteDreamMeaning(BookKey(sComboBox2));
-  ShowReport("son.txt", QStringLiteral("Толкование Снов!!!"), ReportOrder::CaptionThenLoad,
+  ShowReport(kDreamFile.name, QStringLiteral("Толкование Снов!!!"), ReportOrder::CaptionThenLoad,
              WorkFileOrigin::OpenedThisRequest);
 }
 

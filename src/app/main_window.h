@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+#include "reckoning/date_check.h"
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -45,12 +47,11 @@ class TForm111 : public QMainWindow {
  public:
   explicit TForm111(QWidget* owner = nullptr);
 
-  // What CheckDateFields read from the window.
-  struct DateFields {
-    std::int32_t by = 0, bm = 0, bd = 0;  // birth year, month, day
-    std::int32_t cy = 0, cm = 0, cd = 0;  // forecast year, month, day
-    std::array<int, 8> flags{};           // sCheckBox1 .. sCheckBox8, 1 when ticked
-    int n = 0;                            // errors counted
+  // What CheckDateFields read from the window: the six numbers, the boxes
+  // and the errors the check counted.
+  struct DateFields : DateValues {
+    std::array<int, 8> flags{};  // sCheckBox1 .. sCheckBox8, 1 when ticked
+    int n = 0;                   // errors counted
   };
 
   // Left column.

@@ -6,7 +6,8 @@
 #include "app/main_window.h"
 #include "platform/platform.h"
 #include "platform/text.h"
-#include "report/pages.h"
+#include "pages/pages.h"
+#include "report/work_files.h"
 #include "viewer/about_box.h"
 
 namespace marivond {
@@ -26,14 +27,14 @@ void OpenPage(int written, const char* file_name) {
 void TForm111::Help1Click() {
   const int written = WriteHelpDocument();
   Edit7->setText(QStringLiteral("OK читаем Help!!!"));
-  OpenPage(written, kHelpPageFile);
+  OpenPage(written, kHelpFile.name);
 }
 
 void TForm111::N3Click() {
   const int written = WriteTermsDocument(platform::ToCp(ReadContactAddresses().terms));
   Edit7->setText(QStringLiteral("Прочитайте файл Лицензии!!!"));
   SetStatusColor(QColor(255, 0, 0));
-  OpenPage(written, kTermsPageFile);
+  OpenPage(written, kTermsFile.name);
 }
 
 void TForm111::Marivond1Click() {

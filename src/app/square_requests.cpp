@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "platform/text.h"
 #include "reckoning/pythagoras.h"
+#include "report/work_files.h"
 #include "viewer/report_viewer.h"
 
 namespace marivond {
@@ -34,7 +35,7 @@ void TForm111::sButton9Click() {
   std::array<std::int32_t, 9> counts{};
   for (int digit = 1; digit <= 9; ++digit) counts[digit - 1] = platform::StrToInt(Cell(digit)->text());
   WritePythagorasReading(counts, RowSums(counts));
-  ShowReport("pif.txt", QStringLiteral("Квадрат Пифагора"), ReportOrder::CaptionThenLoad,
+  ShowReport(kSquareFile.name, QStringLiteral("Квадрат Пифагора"), ReportOrder::CaptionThenLoad,
              WorkFileOrigin::OpenedThisRequest);
 }
 

@@ -4,16 +4,15 @@
 
 namespace marivond {
 
-bool WriteBookEntries(const std::string& file_name, std::span<const content::Entry> book,
-                      std::string_view key, Matches matches) {
-  auto file = ReportFile::Open(file_name, "wb");
-  if (!file) return false;
+bool WriteBookEntry(const WorkFile& file, std::span<const content::Entry> book, std::string_view key) {
+  auto out = StartWorkFile(file);
+  if (!out) return false;
   for (const auto& entry : book) {
     if (entry.key != key) continue;
-    file->WritePiece(entry.text);
-    if (matches == Matches::kFirst) break;
+    out->WritePiece(entry.text);
+    break;
   }
-  file->Close();
+  out->Close();
   return true;
 }
 

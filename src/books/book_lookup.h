@@ -1,20 +1,17 @@
-// Shared lookup of the two books: find entries by exact key, write their texts.
+// Shared lookup of the two books: find an entry by exact key, write its text.
 #pragma once
 
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "content_tables.h"
+#include "report/work_files.h"
 
 namespace marivond {
 
-enum class Matches { kEvery, kFirst };
-
-// Opens `file_name` with "wb" and writes the text of each entry of `book` whose
-// key equals `key` byte for byte (only the first one for Matches::kFirst).
+// Starts `file` (mode "wb") and writes the text of the first entry of `book`
+// whose key equals `key` byte for byte; the file stays empty when none does.
 // Returns false, writing nothing, when the file cannot be opened.
-bool WriteBookEntries(const std::string& file_name, std::span<const content::Entry> book,
-                      std::string_view key, Matches matches);
+bool WriteBookEntry(const WorkFile& file, std::span<const content::Entry> book, std::string_view key);
 
 }  // namespace marivond

@@ -7,7 +7,7 @@ namespace marivond {
 
 void WriteDreamMeaning(std::string_view key) {
   // The first equal key wins; a repeated key's second entry is never written.
-  WriteBookEntries("son.txt", content::dreams, key, Matches::kFirst);
+  WriteBookEntry(kDreamFile, content::dreams, key);
 }
 
 std::vector<std::string_view> DreamKeys() {

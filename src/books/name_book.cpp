@@ -8,8 +8,7 @@
 namespace marivond {
 
 int WriteNameMeaning(std::string_view key) {
-  // Every entry is compared: the one key standing twice writes both readings.
-  return WriteBookEntries("name.txt", content::names, key, Matches::kEvery) ? 1 : 0;
+  return WriteBookEntry(kNameFile, content::names, key) ? 1 : 0;
 }
 
 std::vector<std::string_view> NameKeysSorted() {
@@ -18,7 +17,6 @@ std::vector<std::string_view> NameKeysSorted() {
   for (const auto& entry : content::names) keys.push_back(entry.key);
   // char_traits<char> orders as unsigned char, so this is cp1251 byte order.
   std::sort(keys.begin(), keys.end());
-  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
   return keys;
 }
 

@@ -12,6 +12,7 @@
 #include "reckoning/base_report.h"
 #include "report/cp1251.h"
 #include "report/report_file.h"
+#include "report/work_files.h"
 
 namespace marivond {
 namespace {
@@ -152,7 +153,7 @@ std::optional<int> YearCyclePosition(float year, int n) {
 
 int WriteSelectedHoroscopes(float birth_year, std::int32_t birth_day_of_year, int chinese, int japanese,
                             int mythological, int flower, int zoroastrian) {
-  auto file = ReportFile::Open("result.txt", "a+");
+  auto file = ReportFile::Open(kResultFile.name, "a+");
   if (!file) return 0;
   const auto twelve = AsKey(YearCyclePosition(birth_year, 12));
   const double day = birth_day_of_year;
@@ -166,14 +167,14 @@ int WriteSelectedHoroscopes(float birth_year, std::int32_t birth_day_of_year, in
 }
 
 void WriteZodiacHoroscope(float birth_day_of_year) {
-  auto file = ReportFile::Open("result.txt", "a");
+  auto file = ReportFile::Open(kResultFile.name, "a");
   if (!file) return;
   WriteSection(*file, kZodiac, birth_day_of_year);
   file->Close();
 }
 
 int WriteDruidHoroscope(float birth_day_of_year) {
-  auto file = ReportFile::Open("result.txt", "a");
+  auto file = ReportFile::Open(kResultFile.name, "a");
   if (!file) return 0;
   WriteSection(*file, kDruid, birth_day_of_year);
   file->Close();

@@ -136,9 +136,6 @@ void Beep() {
   QApplication::beep();
 }
 
-// unlink, not remove: a folder of that name is no work file.
-void DeleteWorkFile(const char* name) { ::unlink(name); }
-
 // Under a file-size limit the system would otherwise end the program midway
 // through a report; ignored, the write fails as on a full disk.
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -129,9 +129,6 @@ std::int32_t StrToInt(const QString& text);
 // The simple beep.
 void Beep();
 
-// Deletes a file in the current directory; a missing file is no error.
-void DeleteWorkFile(const char* name);
-
 // A write past the file-size limit fails like one to a full disk instead of
 // ending the program.
 void IgnoreFileSizeSignal();

@@ -7,6 +7,7 @@
 #include "reckoning/clock.h"
 #include "report/cp1251.h"
 #include "report/report_file.h"
+#include "report/work_files.h"
 
 namespace marivond {
 namespace {
@@ -53,14 +54,10 @@ std::string_view ZodiacSignLine(int zodiac_row) {
   return (zodiac_row >= 0 && zodiac_row < 13) ? kSignLines[zodiac_row] : std::string_view{};
 }
 
-std::string_view ChineseYearLine(int position) {
-  return (position >= 1 && position <= 12) ? kChineseYearLines[position - 1] : std::string_view{};
-}
-
 std::int64_t WriteBaseReport(std::int32_t birth_year, std::int32_t birth_month, std::int32_t birth_day,
                              std::int32_t year, std::int32_t month, std::int32_t day, int biorhythms,
                              int best_days, int bad_days) {
-  auto file = ReportFile::Open("result.txt", "w");
+  auto file = StartWorkFile(kResultFile);
 
   if (file && birth_month >= 1 && birth_month <= 12)
     file->WriteFormatted(kBirthLines[birth_month - 1],

@@ -12,8 +12,7 @@ std::int64_t WriteBaseReport(std::int32_t birth_year, std::int32_t birth_month, 
                              std::int32_t year, std::int32_t month, std::int32_t day, int biorhythms,
                              int best_days, int bad_days);
 
-// The fixed lines of the report, exposed for the horoscope texts that share them.
+// The sign line of the report, which the zodiac text repeats.
 std::string_view ZodiacSignLine(int zodiac_row);
-std::string_view ChineseYearLine(int position);
 
 }  // namespace marivond

@@ -7,6 +7,7 @@
 #include "reckoning/calendar.h"
 #include "report/cp1251.h"
 #include "report/report_file.h"
+#include "report/work_files.h"
 
 namespace marivond {
 
@@ -19,7 +20,7 @@ double BiorhythmLevel(std::int64_t days, double period) {
 }
 
 int WriteBiorhythmLevels(std::int64_t days) {
-  auto file = ReportFile::Open("result.txt", "ab");
+  auto file = ReportFile::Open(kResultFile.name, "ab");
   if (!file) return 0;
   file->WritePiece("\n =======Ваши БИОРИТМЫ на прогнозируемый день===\n"_cp);
   file->WriteFormatted("\n Ваш Физический Уровень равен %f %\n"_cp, {BiorhythmLevel(days, kPhysicalPeriod)});
@@ -35,16 +36,17 @@ namespace {
 
 enum class DayKind { kBest, kBad };
 
-bool Qualifies(DayKind kind, double p, double e, double i) {
-  if (kind == DayKind::kBest) return p >= 20 && e >= 20 && i >= 20;
-  return p <= -25 && e <= -25 && i <= -25;
-}
+bool Qualifies(DayKind kind, double level) { return kind == DayKind::kBest ? level >= 20 : level <= -25; }
 
+// The levels are worked out one at a time: most days fail on the first or the
+// second, and then the others are not needed.
 void WriteDayRecord(ReportFile& file, std::int64_t days, int day, int month, int year, DayKind kind) {
   const double p = BiorhythmLevel(days, kPhysicalPeriod);
+  if (!Qualifies(kind, p)) return;
   const double e = BiorhythmLevel(days, kEmotionalPeriod);
+  if (!Qualifies(kind, e)) return;
   const double i = BiorhythmLevel(days, kIntellectualPeriod);
-  if (!Qualifies(kind, p, e, i)) return;
+  if (!Qualifies(kind, i)) return;
   file.WriteFormatted("\n Дата %d:%d:%d"_cp,
                       {std::int64_t{day}, std::int64_t{month}, std::int64_t{year}});
   file.WriteFormatted("\n Ваш Физический Уровень равен %f %"_cp, {p});
@@ -52,34 +54,28 @@ void WriteDayRecord(ReportFile& file, std::int64_t days, int day, int month, int
   file.WriteFormatted("\n Ваш Интеллектуальный Уровень равен %f % \n"_cp, {i});
 }
 
-const char* ListFileOf(DayKind kind) { return kind == DayKind::kBest ? "best.txt" : "bad.txt"; }
+const WorkFile& ListFileOf(DayKind kind) { return kind == DayKind::kBest ? kBestFile : kBadFile; }
 
 int AppendDay(DayKind kind, std::int64_t days, int day, int month, int year) {
-  auto file = ReportFile::Open(ListFileOf(kind), "a+");
+  auto file = StartWorkFile(ListFileOf(kind));
   if (!file) return 0;
   WriteDayRecord(*file, days, day, month, year, kind);
   file->Close();
   return 1;
 }
 
-bool DateExists(int year, int month, int day) {
-  if (month == 2 && day == 29 && !IsGregorianLeapYear(year)) return false;
-  if (month == 2 && (day == 30 || day == 31)) return false;
-  if ((month == 4 || month == 6 || month == 9 || month == 11) && day == 31) return false;
-  return true;
-}
-
 // One pass keeps the list open throughout; a file that cannot be opened is
 // tried again at the next date, as when every date opens it anew.
-void ScanPass(DayKind kind, std::int64_t first_days, int year, int first_month, int first_day) {
+void ScanPass(DayKind kind, std::int64_t first_days, int year, int first_month, int first_day,
+              ListOpener open) {
   std::optional<ReportFile> file;
   std::int64_t i = first_days;
   // A month or day below 1 is no date: skipped like 30 February, without
   // advancing the count, so the walk starts at the first one that can be.
   for (int m = std::max(first_month, 1); m <= 12; ++m) {
     for (int d = std::max(first_day, 1); d <= 31; ++d) {
-      if (!DateExists(year, m, d)) continue;
-      if (!file) file = ReportFile::Open(ListFileOf(kind), "a+");
+      if (d > DaysInMonth(year, m)) continue;  // 30 February, 31 April: no date
+      if (!file) file = open(ListFileOf(kind));
       if (file) WriteDayRecord(*file, i, d, m, year, kind);
       ++i;
     }
@@ -96,15 +92,16 @@ int AppendBadDay(std::int64_t days, int day, int month, int year) {
   return AppendDay(DayKind::kBad, days, day, month, year);
 }
 
-void ScanYearDays(std::int64_t first_days, int year, int first_month, int first_day, int best, int bad) {
-  if (best != 0) ScanPass(DayKind::kBest, first_days, year, first_month, first_day);
-  if (bad != 0) ScanPass(DayKind::kBad, first_days, year, first_month, first_day);
+void ScanYearDays(std::int64_t first_days, int year, int first_month, int first_day, int best, int bad,
+                  ListOpener open) {
+  if (best != 0) ScanPass(DayKind::kBest, first_days, year, first_month, first_day, open);
+  if (bad != 0) ScanPass(DayKind::kBad, first_days, year, first_month, first_day, open);
 }
 
-void WriteDayListHeader(const std::string& file_name, std::string_view title_format,
+void WriteDayListHeader(const WorkFile& list, std::string_view title_format,
                         std::string_view birth_year_text, std::string_view birth_month_text,
                         std::string_view birth_day_text, std::string_view forecast_year_text) {
-  auto file = ReportFile::Open(file_name, "a+");
+  auto file = StartWorkFile(list);
   if (!file) return;
   file->WriteFormatted("Дата рождения %s:%s:%s \n"_cp,
                        {birth_day_text, birth_month_text, birth_year_text});

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <optional>
 #include <string_view>
+
+#include "report/work_files.h"
 
 namespace marivond {
 
@@ -22,13 +24,18 @@ int WriteBiorhythmLevels(std::int64_t days);
 int AppendBestDay(std::int64_t days, int day, int month, int year);
 int AppendBadDay(std::int64_t days, int day, int month, int year);
 
+// How a scan opens its list file (tests give one that fails).
+using ListOpener = std::optional<ReportFile> (*)(const WorkFile& list);
+
 // Walks the dates from (first_month, first_day) to the year's end, once for
 // the best days when `best` is set and once for the bad days when `bad` is set.
-// A start month or day below 1 walks from the first month or day.
-void ScanYearDays(std::int64_t first_days, int year, int first_month, int first_day, int best, int bad);
+// A start month or day below 1 walks from the first month or day. A list that
+// cannot be opened costs that date only: the next date tries again.
+void ScanYearDays(std::int64_t first_days, int year, int first_month, int first_day, int best, int bad,
+                  ListOpener open = StartWorkFile);
 
 // The two header lines of a day list, from the four field texts as typed.
-void WriteDayListHeader(const std::string& file_name, std::string_view title_format,
+void WriteDayListHeader(const WorkFile& list, std::string_view title_format,
                         std::string_view birth_year_text, std::string_view birth_month_text,
                         std::string_view birth_day_text, std::string_view forecast_year_text);
 

@@ -11,6 +11,12 @@ bool IsGregorianLeapYear(std::int64_t year) {
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
+int DaysInMonth(std::int64_t year, std::int64_t month) {
+  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return 0;
+  return month == 2 && IsGregorianLeapYear(year) ? 29 : kDays[month - 1];
+}
+
 namespace {
 // Floor division, so the count stays one straight line through year 0 and below.
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {

@@ -11,6 +11,9 @@ std::int64_t DaysBeforeMonth(std::int64_t month);
 
 bool IsGregorianLeapYear(std::int64_t year);
 
+// Days of the month by the Gregorian calendar; 0 for a month outside 1..12.
+int DaysInMonth(std::int64_t year, std::int64_t month);
+
 // Day number with 1 January of year 1 as day 1, Gregorian leap rule.
 std::int64_t DayNumber(std::int64_t year, std::int64_t month, std::int64_t day);
 

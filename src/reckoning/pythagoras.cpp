@@ -6,6 +6,7 @@
 #include "content_tables.h"
 #include "reckoning/numbers.h"
 #include "report/report_file.h"
+#include "report/work_files.h"
 
 namespace marivond {
 
@@ -106,7 +107,7 @@ std::string_view BlockText(int section, int test) {
 }  // namespace
 
 int WritePythagorasReading(const std::array<std::int32_t, 9>& counts, const std::array<std::int64_t, 3>& row_sums) {
-  auto file = ReportFile::Open("pif.txt", "wb");
+  auto file = StartWorkFile(kSquareFile);
   if (!file) return 0;
   for (int s = 0; s < 12; ++s) {
     const std::int64_t value = s < 9 ? std::int64_t{counts[s]} : row_sums[s - 9];

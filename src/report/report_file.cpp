@@ -42,22 +42,6 @@ std::map<std::string, std::pair<dev_t, ino_t>>& OpenedThisRequest() {
   return opened;
 }
 
-// Everything up to the end, or nothing when it fails or passes the bound
-// (the file may have grown since it was looked at).
-std::optional<std::string> ReadAll(int fd, std::size_t expected) {
-  std::string bytes;
-  bytes.reserve(expected);
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return std::nullopt;
-    if (got == 0) return bytes;
-    bytes.append(buffer, static_cast<std::size_t>(got));
-    if (bytes.size() > kMaxWorkFileBytes) return std::nullopt;
-  }
-}
-
 struct Spec {
   bool left = false, plus = false, space = false, alt = false, zero = false;
   int width = 0;
@@ -253,15 +237,14 @@ std::string FormatReportLine(std::string_view format, std::initializer_list<Form
 }
 
 std::optional<ReportFile> ReportFile::Open(const std::string& name, std::string_view mode) {
-  const char* c_mode = nullptr;
   bool text = false;
   int access = O_WRONLY;
   bool truncate = false;
-  if (mode == "w") { c_mode = "wb"; text = true; truncate = true; }
-  else if (mode == "wb") { c_mode = "wb"; truncate = true; }
-  else if (mode == "a") { c_mode = "ab"; text = true; access |= O_APPEND; }
-  else if (mode == "a+") { c_mode = "a+b"; text = true; access = O_RDWR | O_APPEND; }
-  else if (mode == "ab") { c_mode = "ab"; access |= O_APPEND; }
+  if (mode == "w") { text = true; truncate = true; }
+  else if (mode == "wb") { truncate = true; }
+  else if (mode == "a") { text = true; access |= O_APPEND; }
+  else if (mode == "a+") { text = true; access = O_RDWR | O_APPEND; }
+  else if (mode == "ab") { access |= O_APPEND; }
   else return std::nullopt;
   // Not through a link, and without waiting on a FIFO or a device; emptied
   // only once it is known to be a file of our own kind.
@@ -272,16 +255,29 @@ std::optional<ReportFile> ReportFile::Open(const std::string& name, std::string_
     ::close(fd);
     return std::nullopt;
   }
-  std::FILE* f = ::fdopen(fd, c_mode);
-  if (f == nullptr) {
-    ::close(fd);
-    return std::nullopt;
-  }
   OpenedThisRequest()[name] = {info.st_dev, info.st_ino};
-  return ReportFile(f, text);
+  return ReportFile(fd, text);
 }
 
 void BeginWorkFileRequest() { OpenedThisRequest().clear(); }
+
+namespace detail {
+
+std::optional<std::string> ReadAll(int fd, std::size_t expected, std::uint64_t bound) {
+  std::string bytes;
+  bytes.reserve(expected);
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    if (got == 0) return bytes;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+    if (bytes.size() > bound) return std::nullopt;
+  }
+}
+
+}  // namespace detail
 
 std::optional<std::string> ReadWorkFile(const std::string& name, WorkFileOrigin origin) {
   struct stat info {};
@@ -297,26 +293,58 @@ std::optional<std::string> ReadWorkFile(const std::string& name, WorkFileOrigin 
   }
   std::optional<std::string> bytes;
   if (static_cast<std::uint64_t>(info.st_size) <= kMaxWorkFileBytes)
-    bytes = ReadAll(fd, static_cast<std::size_t>(info.st_size));
+    bytes = detail::ReadAll(fd, static_cast<std::size_t>(info.st_size));
   ::close(fd);
   return bytes;
 }
 
+ReportFile::ReportFile(ReportFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), text_(other.text_), buffer_(std::move(other.buffer_)) {}
+
+ReportFile& ReportFile::operator=(ReportFile&& other) noexcept {
+  if (this != &other) {
+    Close();
+    fd_ = std::exchange(other.fd_, -1);
+    text_ = other.text_;
+    buffer_ = std::move(other.buffer_);
+  }
+  return *this;
+}
+
+namespace {
+constexpr std::size_t kFlushAt = 64 * 1024;
+}  // namespace
+
 void ReportFile::WriteBytes(std::string_view bytes) {
-  if (!file_) return;
+  if (fd_ < 0) return;
   if (!text_) {
-    std::fwrite(bytes.data(), 1, bytes.size(), file_.get());
-    return;
+    buffer_ += bytes;
+  } else {
+    for (std::size_t start = 0; start < bytes.size();) {
+      const std::size_t lf = bytes.find('\n', start);
+      if (lf == std::string_view::npos) {
+        buffer_ += bytes.substr(start);
+        break;
+      }
+      buffer_ += bytes.substr(start, lf - start);
+      buffer_ += "\r\n";
+      start = lf + 1;
+    }
   }
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    const std::size_t lf = bytes.find('\n', start);
-    const std::size_t end = lf == std::string_view::npos ? bytes.size() : lf;
-    std::fwrite(bytes.data() + start, 1, end - start, file_.get());
-    if (lf == std::string_view::npos) break;
-    std::fwrite("\r\n", 1, 2, file_.get());
-    start = lf + 1;
+  if (buffer_.size() >= kFlushAt) Flush();
+}
+
+// A write that fails (a full disk, the file-size limit) loses the rest
+// unnoticed, as any write of a report does.
+void ReportFile::Flush() {
+  std::size_t done = 0;
+  while (done < buffer_.size()) {
+    const ssize_t wrote = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) break;
+    done += static_cast<std::size_t>(wrote);
   }
+  buffer_.clear();
 }
 
 void ReportFile::WritePiece(std::string_view piece) { WriteBytes(piece); }
@@ -327,6 +355,11 @@ void ReportFile::WriteFormatted(std::string_view format, std::initializer_list<F
 
 void ReportFile::WriteChar(char byte) { WriteBytes(std::string_view(&byte, 1)); }
 
-void ReportFile::Close() { file_.reset(); }
+void ReportFile::Close() {
+  if (fd_ < 0) return;
+  Flush();
+  ::close(fd_);
+  fd_ = -1;
+}
 
 }  // namespace marivond

@@ -5,9 +5,7 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <initializer_list>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +39,16 @@ std::optional<std::string> ReadWorkFile(const std::string& name, WorkFileOrigin 
 // Starts a request: the files opened so far no longer count as its own.
 void BeginWorkFileRequest();
 
+namespace detail {
+// Everything from `fd` to its end (`expected` is a size hint), or nothing when
+// a read fails or more than `bound` bytes come: the file may have grown since
+// its size was looked at.
+std::optional<std::string> ReadAll(int fd, std::size_t expected, std::uint64_t bound = kMaxWorkFileBytes);
+}  // namespace detail
+
+// Writes are gathered in the file's own buffer, line feeds already translated
+// for a text mode, and go out in one write at Close (or whenever 64 KiB have
+// gathered); a file that is dropped without Close is written out all the same.
 class ReportFile {
  public:
   // Opens `name` with "w", "wb", "a", "a+" or "ab"; nothing when it cannot be
@@ -49,9 +57,9 @@ class ReportFile {
   // link) cannot be opened.
   static std::optional<ReportFile> Open(const std::string& name, std::string_view mode);
 
-  ReportFile(ReportFile&&) noexcept = default;
-  ReportFile& operator=(ReportFile&&) noexcept = default;
-  ~ReportFile() = default;
+  ReportFile(ReportFile&& other) noexcept;
+  ReportFile& operator=(ReportFile&& other) noexcept;
+  ~ReportFile() { Close(); }
 
   void WritePiece(std::string_view piece);
   void WriteFormatted(std::string_view format, std::initializer_list<FormatValue> values);
@@ -59,14 +67,13 @@ class ReportFile {
   void Close();
 
  private:
-  struct Closer {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-  };
-  ReportFile(std::FILE* file, bool text) : file_(file), text_(text) {}
+  ReportFile(int fd, bool text) : fd_(fd), text_(text) {}
   void WriteBytes(std::string_view bytes);
+  void Flush();
 
-  std::unique_ptr<std::FILE, Closer> file_;
+  int fd_ = -1;
   bool text_ = false;
+  std::string buffer_;  // bytes as they will stand in the file, not written yet
 };
 
 }  // namespace marivond

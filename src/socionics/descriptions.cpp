@@ -7,6 +7,7 @@
 #include "content_tables.h"
 #include "report/cp1251.h"
 #include "report/report_file.h"
+#include "report/work_files.h"
 #include "socionics/types.h"
 
 namespace marivond {
@@ -31,18 +32,6 @@ class Slots {
   std::unordered_map<std::string, std::string_view> slots_;
 };
 
-const SocionicsType* TypeByMale(std::string_view male) {
-  for (const auto& t : kSocionicsTypes)
-    if (t.male == male) return &t;
-  return nullptr;
-}
-
-const SocionicsType* TypeByFemale(std::string_view female) {
-  for (const auto& t : kSocionicsTypes)
-    if (t.female == female) return &t;
-  return nullptr;
-}
-
 std::string Quoted(std::string_view s) {
   std::string quoted(1, '"');
   quoted.append(s).push_back('"');
@@ -55,51 +44,52 @@ std::string Numbered(char kind, int n) { return std::string(1, kind).append(std:
 // ---- female descriptions ----
 
 struct FemaleEntry {
-  std::string_view key;
+  TypeId type;
   std::string_view heading;  // the capitals before the colon
   bool other_pseudonym;      // the pseudonym line names another pseudonym (content)
   int end_lines;             // empty lines after the last paragraph
   int paragraphs;
 };
 
-const FemaleEntry kFemaleTable[16] = {
-    {"Алиса"_cp, "БЕСКОНЕЧНОЕ ОЖИДАНИЕ"_cp, false, 0, 6},
-    {"Душечка"_cp, "ЛЕНИВАЯ СТРАСТЬ"_cp, false, 1, 7},
-    {"Вера Павловна"_cp, "АБСТРАКТНАЯ СПРАВЕДЛИВОСТЬ"_cp, true, 1, 7},
-    {"Таис"_cp, "АГРЕССИВНАЯ ДОБРОДЕТЕЛЬ"_cp, false, 1, 6},
-    {"Маргарита"_cp, "ОЧАРОВАТЕЛЬНЫЙ КОШМАР"_cp, false, 1, 10},
-    {"Мальвина"_cp, "ПРАВИЛА ВЕРНОСТИ"_cp, false, 2, 8},
-    {"Ассоль"_cp, "РОМАНТИЧЕСКИЕ КАПРИЗЫ"_cp, false, 0, 6},
-    {"Васса"_cp, "ЭКСПАНСИЯ СТРАСТИ"_cp, true, 2, 6},
-    {"Скарлетт О'Хара"_cp, "НЕЖНАЯ РАСЧЕТЛИВОСТЬ"_cp, false, 2, 7},
-    {"Герда"_cp, "ИРОНИЧНАЯ ПРЕДАННОСТЬ"_cp, false, 3, 9},
-    {"Мисс Марпл"_cp, "ВОСПОМИНАНИЯ И РАЗМЫШЛЕНИЯ"_cp, false, 2, 6},
-    {"Лолита"_cp, "ПОСТОЯНСТВО РАЗНООБРАЗИЯ"_cp, true, 1, 7},
-    {"Джулия Ламберт"_cp, "ОБАЯТЕЛЬНОЕ РАВНОДУШИЕ"_cp, false, 3, 6},
-    {"Консуэло"_cp, "ПОСТЫЛЫЙ КОМФОРТ"_cp, false, 4, 6},
-    {"Мэри Поппинс"_cp, "СТРОГАЯ ЛЮБОВЬ"_cp, false, 2, 6},
-    {"Золушка"_cp, "ТИХИЙ ОМУТ"_cp, false, 3, 7},
+const FemaleEntry kFemaleTable[kTypeCount] = {
+    {TypeId::kEntp, "БЕСКОНЕЧНОЕ ОЖИДАНИЕ"_cp, false, 0, 6},
+    {TypeId::kIsfp, "ЛЕНИВАЯ СТРАСТЬ"_cp, false, 1, 7},
+    {TypeId::kIntj, "АБСТРАКТНАЯ СПРАВЕДЛИВОСТЬ"_cp, true, 1, 7},
+    {TypeId::kEsfj, "АГРЕССИВНАЯ ДОБРОДЕТЕЛЬ"_cp, false, 1, 6},
+    {TypeId::kEnfj, "ОЧАРОВАТЕЛЬНЫЙ КОШМАР"_cp, false, 1, 10},
+    {TypeId::kIstj, "ПРАВИЛА ВЕРНОСТИ"_cp, false, 2, 8},
+    {TypeId::kInfp, "РОМАНТИЧЕСКИЕ КАПРИЗЫ"_cp, false, 0, 6},
+    {TypeId::kEstp, "ЭКСПАНСИЯ СТРАСТИ"_cp, true, 2, 6},
+    {TypeId::kEntj, "НЕЖНАЯ РАСЧЕТЛИВОСТЬ"_cp, false, 2, 7},
+    {TypeId::kIsfj, "ИРОНИЧНАЯ ПРЕДАННОСТЬ"_cp, false, 3, 9},
+    {TypeId::kIntp, "ВОСПОМИНАНИЯ И РАЗМЫШЛЕНИЯ"_cp, false, 2, 6},
+    {TypeId::kEsfp, "ПОСТОЯНСТВО РАЗНООБРАЗИЯ"_cp, true, 1, 7},
+    {TypeId::kEnfp, "ОБАЯТЕЛЬНОЕ РАВНОДУШИЕ"_cp, false, 3, 6},
+    {TypeId::kIstp, "ПОСТЫЛЫЙ КОМФОРТ"_cp, false, 4, 6},
+    {TypeId::kEstj, "СТРОГАЯ ЛЮБОВЬ"_cp, false, 2, 6},
+    {TypeId::kInfj, "ТИХИЙ ОМУТ"_cp, false, 3, 7},
 };
 
 std::string FemaleText(const FemaleEntry& e, const DescriptionProse& slots) {
-  const SocionicsType* type = TypeByFemale(e.key);
-  const std::string_view pseudonym = e.other_pseudonym ? slots(e.key, "pseudonym") : type->male;
+  const SocionicsType* type = &TypeOf(e.type);
+  const std::string_view key = type->female;
+  const std::string_view pseudonym = e.other_pseudonym ? slots(key, "pseudonym") : type->male;
   std::vector<std::string> lines = {
       std::string(e.heading) + ": " + std::string(type->type_name),
       "",
       std::string("Псевдонимы: "_cp) + Quoted(pseudonym) + ", " + Quoted(type->role),
       "",
-      std::string("Наш вариант: "_cp) + Quoted(e.key),
+      std::string("Наш вариант: "_cp) + Quoted(key),
   };
-  const std::string_view epigraph = slots(e.key, "epigraph");
+  const std::string_view epigraph = slots(key, "epigraph");
   if (!epigraph.empty()) {
     lines.emplace_back();
     lines.emplace_back(epigraph);  // its own inner line feeds stay
     lines.emplace_back();
-    lines.emplace_back(slots(e.key, "author"));
+    lines.emplace_back(slots(key, "author"));
   }
   for (int p = 1; p <= e.paragraphs; ++p) {
-    const std::string_view paragraph = slots(e.key, Numbered('p', p));
+    const std::string_view paragraph = slots(key, Numbered('p', p));
     if (paragraph.empty()) continue;
     lines.emplace_back();
     lines.emplace_back(paragraph);
@@ -127,7 +117,7 @@ const FunctionName kFunctions[] = {
 enum class SectionBlanks { kNone, kFirstOnly, kAllFive };
 
 struct MaleEntry {
-  std::string_view key;
+  TypeId type;
   std::string_view short_name;
   int traits;
   int brief_breaks;          // line breaks after the last trait's words: 2 or 3
@@ -139,23 +129,23 @@ struct MaleEntry {
   const char* brief_tight;   // traits whose number is followed by no blank ("1234567")
 };
 
-const MaleEntry kMaleTable[16] = {
-    {"Джек Лондон"_cp, "Джек"_cp, 5, 2, "P*T*E*SRFLI", false, SectionBlanks::kFirstOnly, 8, 0, "234"},
-    {"Штирлиц"_cp, "Штирлиц"_cp, 5, 2, "P*SE*T*RILF", true, SectionBlanks::kAllFive, 8, 5, ""},
-    {"Гамлет"_cp, "Гамлет"_cp, 7, 2, "E*T*P*SLFRI", false, SectionBlanks::kNone, 9, 0, ""},
-    {"Гюго"_cp, "Гюго"_cp, 6, 2, "ESPTLIRF", false, SectionBlanks::kFirstOnly, 8, 0, ""},
-    {"Робеспьер"_cp, "Робеспьер"_cp, 5, 3, "LIRFE*SPT", true, SectionBlanks::kAllFive, 7, 0, ""},
-    {"Максим Горький"_cp, "Максим"_cp, 6, 2, "LFRIE*T*P*S", true, SectionBlanks::kAllFive, 12, 0, ""},
-    {"Достоевский"_cp, "Достоевский"_cp, 5, 3, "RILFP*SE*T*", true, SectionBlanks::kAllFive, 7, 0, ""},
-    {"Драйзер"_cp, "Драйзер"_cp, 6, 2, "RFLIP*T*E*S", true, SectionBlanks::kAllFive, 7, 0, "123456"},
-    {"Дон Кихот"_cp, "Дон Кихот"_cp, 7, 3, "ILFRSETP", false, SectionBlanks::kFirstOnly, 8, 0, ""},
-    {"Жуков"_cp, "Жуков"_cp, 6, 3, "FLIRT*ESP*", false, SectionBlanks::kAllFive, 8, 0, "12345"},
-    {"Гексли"_cp, "Гексли"_cp, 7, 3, "IRFLSP*T*E*", false, SectionBlanks::kFirstOnly, 8, 0, ""},
-    {"Наполеон"_cp, "Наполеон"_cp, 6, 3, "FRILT*P*SE", false, SectionBlanks::kFirstOnly, 8, 0, ""},
-    {"Бальзак"_cp, "Бальзак"_cp, 5, 2, "T*P*SE*FRIL", true, SectionBlanks::kAllFive, 8, 0, "12345"},
-    {"Габен"_cp, "Габен"_cp, 4, 3, "SP*T*E*IRFL", false, SectionBlanks::kAllFive, 8, 0, ""},
-    {"Есенин"_cp, "Есенин"_cp, 5, 3, "T*E*SP*FLIR", true, SectionBlanks::kAllFive, 7, 8, ""},
-    {"Дюма"_cp, "Дюма"_cp, 7, 2, "SET*PILFR", false, SectionBlanks::kAllFive, 7, 7, ""},
+const MaleEntry kMaleTable[kTypeCount] = {
+    {TypeId::kEntj, "Джек"_cp, 5, 2, "P*T*E*SRFLI", false, SectionBlanks::kFirstOnly, 8, 0, "234"},
+    {TypeId::kEstj, "Штирлиц"_cp, 5, 2, "P*SE*T*RILF", true, SectionBlanks::kAllFive, 8, 5, ""},
+    {TypeId::kEnfj, "Гамлет"_cp, 7, 2, "E*T*P*SLFRI", false, SectionBlanks::kNone, 9, 0, ""},
+    {TypeId::kEsfj, "Гюго"_cp, 6, 2, "ESPTLIRF", false, SectionBlanks::kFirstOnly, 8, 0, ""},
+    {TypeId::kIntj, "Робеспьер"_cp, 5, 3, "LIRFE*SPT", true, SectionBlanks::kAllFive, 7, 0, ""},
+    {TypeId::kIstj, "Максим"_cp, 6, 2, "LFRIE*T*P*S", true, SectionBlanks::kAllFive, 12, 0, ""},
+    {TypeId::kInfj, "Достоевский"_cp, 5, 3, "RILFP*SE*T*", true, SectionBlanks::kAllFive, 7, 0, ""},
+    {TypeId::kIsfj, "Драйзер"_cp, 6, 2, "RFLIP*T*E*S", true, SectionBlanks::kAllFive, 7, 0, "123456"},
+    {TypeId::kEntp, "Дон Кихот"_cp, 7, 3, "ILFRSETP", false, SectionBlanks::kFirstOnly, 8, 0, ""},
+    {TypeId::kEstp, "Жуков"_cp, 6, 3, "FLIRT*ESP*", false, SectionBlanks::kAllFive, 8, 0, "12345"},
+    {TypeId::kEnfp, "Гексли"_cp, 7, 3, "IRFLSP*T*E*", false, SectionBlanks::kFirstOnly, 8, 0, ""},
+    {TypeId::kEsfp, "Наполеон"_cp, 6, 3, "FRILT*P*SE", false, SectionBlanks::kFirstOnly, 8, 0, ""},
+    {TypeId::kIntp, "Бальзак"_cp, 5, 2, "T*P*SE*FRIL", true, SectionBlanks::kAllFive, 8, 0, "12345"},
+    {TypeId::kIstp, "Габен"_cp, 4, 3, "SP*T*E*IRFL", false, SectionBlanks::kAllFive, 8, 0, ""},
+    {TypeId::kInfp, "Есенин"_cp, 5, 3, "T*E*SP*FLIR", true, SectionBlanks::kAllFive, 7, 8, ""},
+    {TypeId::kIsfp, "Дюма"_cp, 7, 2, "SET*PILFR", false, SectionBlanks::kAllFive, 7, 7, ""},
 };
 
 std::string LetterOf(char latin, bool cyrillic) {
@@ -173,7 +163,7 @@ std::string_view FunctionNameOf(char letter) {
   return {};
 }
 
-bool IsHamlet(const MaleEntry& e) { return e.key == "Гамлет"_cp; }
+bool IsHamlet(const MaleEntry& e) { return e.type == TypeId::kEnfj; }
 
 // A label or paragraph block: the line, an empty line, and the prose with its
 // empty line when it has been written.
@@ -183,8 +173,9 @@ void Block(std::string& text, const std::string& label, std::string_view prose) 
 }
 
 std::string MaleFullText(const MaleEntry& e, const DescriptionProse& slots) {
-  const SocionicsType* type = TypeByMale(e.key);
-  std::string text = std::string(type->type_name) + " - " + Quoted(type->role) + " (" + std::string(e.key) +
+  const SocionicsType* type = &TypeOf(e.type);
+  const std::string_view key = type->male;
+  std::string text = std::string(type->type_name) + " - " + Quoted(type->role) + " (" + std::string(key) +
                      ", " + std::string(type->code) + ")\n\n";
   const bool hamlet = IsHamlet(e);
   const std::string first_blank = e.sections == SectionBlanks::kNone ? "" : " ";
@@ -199,17 +190,17 @@ std::string MaleFullText(const MaleEntry& e, const DescriptionProse& slots) {
     std::string label = std::to_string(position) + ". " + LetterOf(*f, cyrillic) +
                         (position == e.label_without_blank ? "- " : " - ") + std::string(FunctionNameOf(*f));
     if (e.labels_blank) label += " ";
-    Block(text, label, slots(e.key, Numbered('f', position)));
+    Block(text, label, slots(key, Numbered('f', position)));
   }
-  Block(text, std::string("Внешние признаки"_cp) + other_blank, slots(e.key, "look"));
-  Block(text, std::string("Манера общения"_cp) + other_blank, slots(e.key, "manner"));
-  Block(text, std::string("Особенности поведения"_cp) + other_blank, slots(e.key, "behaviour"));
+  Block(text, std::string("Внешние признаки"_cp) + other_blank, slots(key, "look"));
+  Block(text, std::string("Манера общения"_cp) + other_blank, slots(key, "manner"));
+  Block(text, std::string("Особенности поведения"_cp) + other_blank, slots(key, "behaviour"));
 
   text += std::string("Рекомендации"_cp) + other_blank + "\n\n";
-  const bool last_without_empty_line = e.key == "Гексли"_cp || e.key == "Дюма"_cp;
+  const bool last_without_empty_line = e.type == TypeId::kEnfp || e.type == TypeId::kIsfp;
   bool any = false;
   for (int r = 1; r <= e.recommendations; ++r) {
-    const std::string_view paragraph = slots(e.key, Numbered('r', r));
+    const std::string_view paragraph = slots(key, Numbered('r', r));
     if (paragraph.empty()) continue;
     any = true;
     text += std::string(paragraph) + "\n";
@@ -220,11 +211,12 @@ std::string MaleFullText(const MaleEntry& e, const DescriptionProse& slots) {
 }
 
 std::string MaleBriefText(const MaleEntry& e, const DescriptionProse& slots) {
-  const SocionicsType* type = TypeByMale(e.key);
+  const SocionicsType* type = &TypeOf(e.type);
+  const std::string_view key = type->male;
   std::string text = std::string(type->type_name) + " - " + Quoted(e.short_name) + "\n\n";
   const std::string_view tight = e.brief_tight;
   for (int t = 1; t <= e.traits; ++t) {
-    const std::string_view trait = slots(e.key, Numbered('t', t));
+    const std::string_view trait = slots(key, Numbered('t', t));
     if (trait.empty()) continue;
     const bool no_blank = tight.find(static_cast<char>('0' + t)) != std::string_view::npos;
     text += std::to_string(t) + "." + (no_blank ? "" : " ") + std::string(trait) + "\n\n";
@@ -234,16 +226,16 @@ std::string MaleBriefText(const MaleEntry& e, const DescriptionProse& slots) {
 }
 
 template <typename Entry, typename Make>
-std::optional<std::string> Describe(std::string_view key, const Entry (&table)[16], const DescriptionProse& slots,
-                                    Make make) {
-  std::optional<std::string> text;
-  for (const auto& entry : table)  // every key is compared, even after a match
-    if (entry.key == key) text = make(entry, slots);
-  return text;
+std::optional<std::string> Describe(std::optional<TypeId> type, const Entry (&table)[kTypeCount],
+                                    const DescriptionProse& slots, Make make) {
+  if (type)
+    for (const auto& entry : table)
+      if (entry.type == *type) return make(entry, slots);
+  return std::nullopt;
 }
 
 void WriteDescription(const std::optional<std::string>& text) {
-  auto file = ReportFile::Open("socio.txt", "w");
+  auto file = StartWorkFile(kSocioFile);
   if (!file) return;
   if (text) file->WritePiece(*text);
   file->Close();
@@ -265,13 +257,13 @@ const DescriptionProse& MaleBriefProse() {
 }  // namespace
 
 std::optional<std::string> FemaleTypeText(std::string_view key, const DescriptionProse& prose) {
-  return Describe(key, kFemaleTable, prose, FemaleText);
+  return Describe(TypeByFemale(key), kFemaleTable, prose, FemaleText);
 }
 std::optional<std::string> MaleTypeTextFull(std::string_view key, const DescriptionProse& prose) {
-  return Describe(key, kMaleTable, prose, MaleFullText);
+  return Describe(TypeByMale(key), kMaleTable, prose, MaleFullText);
 }
 std::optional<std::string> MaleTypeTextBrief(std::string_view key, const DescriptionProse& prose) {
-  return Describe(key, kMaleTable, prose, MaleBriefText);
+  return Describe(TypeByMale(key), kMaleTable, prose, MaleBriefText);
 }
 
 // Opening empties the file whether or not the key names an entry.

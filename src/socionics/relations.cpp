@@ -3,49 +3,26 @@
 #include "content_tables.h"
 #include "report/cp1251.h"
 #include "report/report_file.h"
+#include "report/work_files.h"
+#include "socionics/types.h"
 
 namespace marivond {
-const std::array<std::string_view, 16> kRelationColumns = {
-    "Алиса"_cp,
-    "Душечка"_cp,
-    "Вера Павловна"_cp,
-    "Таис"_cp,
-    "Маргарита"_cp,
-    "Мальвина"_cp,
-    "Ассоль"_cp,
-    "Васса"_cp,
-    "Скарлетт О'Хара"_cp,
-    "Герда"_cp,
-    "Мисс Марпл"_cp,
-    "Лолита"_cp,
-    "Джулия Ламберт"_cp,
-    "Консуэло"_cp,
-    "Мэри Поппинс"_cp,
-    "Золушка"_cp,
-};
-
-const std::array<std::string_view, 16> kRelationRows = {
-    "Джек Лондон"_cp,
-    "Робеспьер"_cp,
-    "Штирлиц"_cp,
-    "Максим Горький"_cp,
-    "Гамлет"_cp,
-    "Достоевский"_cp,
-    "Гюго"_cp,
-    "Драйзер"_cp,
-    "Дон Кихот"_cp,
-    "Бальзак"_cp,
-    "Гексли"_cp,
-    "Есенин"_cp,
-    "Жуков"_cp,
-    "Габен"_cp,
-    "Наполеон"_cp,
-    "Дюма"_cp,
-};
+// The male list is the types in their own order, the female list has an order of its own.
+const std::array<std::string_view, kTypeCount> kRelationRows = [] {
+  std::array<std::string_view, kTypeCount> list;
+  for (std::size_t i = 0; i < kTypeCount; ++i) list[i] = kSocionicsTypes[i].male;
+  return list;
+}();
+const std::array<std::string_view, kTypeCount> kRelationColumns = [] {
+  std::array<std::string_view, kTypeCount> list;
+  for (std::size_t i = 0; i < kTypeCount; ++i) list[i] = TypeOf(kFemaleListOrder[i]).female;
+  return list;
+}();
 
 namespace {
 
-// Row: the man (kRelationRows), column: the woman (kRelationColumns).
+// Row: the man's type in TypeId order; column: the woman's type in the
+// order of the female list (kFemaleListOrder).
 constexpr std::string_view kRelationTable[16][16] = {
     {"кт"_cp, "К"_cp, "пп"_cp, "сэ"_cp, "д"_cp, "М"_cp, "Р"_cp, "П"_cp, "Т"_cp, "Д"_cp, "З"_cp, "А"_cp, "п"_cp, "р"_cp, "ро"_cp, "пД"_cp},  // Джек Лондон
     {"З"_cp, "А"_cp, "Т"_cp, "Д"_cp, "пД"_cp, "ро"_cp, "п"_cp, "р"_cp, "пп"_cp, "сэ"_cp, "кт"_cp, "К"_cp, "Р"_cp, "П"_cp, "М"_cp, "д"_cp},  // Робеспьер
@@ -68,12 +45,12 @@ constexpr std::string_view kRelationTable[16][16] = {
 }  // namespace
 
 std::string_view LookUpRelation(std::string_view male, std::string_view female) {
-  std::string_view key = "error";
-  // Every cell is tried; the pairs are distinct, so at most one matches.
-  for (std::size_t row = 0; row < kRelationRows.size(); ++row)
-    for (std::size_t column = 0; column < kRelationColumns.size(); ++column)
-      if (kRelationRows[row] == male && kRelationColumns[column] == female) key = kRelationTable[row][column];
-  return key;
+  const auto man = TypeByMale(male);
+  const auto woman = TypeByFemale(female);
+  if (!man || !woman) return "error";
+  std::size_t column = 0;
+  while (kFemaleListOrder[column] != *woman) ++column;
+  return kRelationTable[static_cast<std::size_t>(*man)][column];
 }
 
 namespace {
@@ -95,7 +72,7 @@ constexpr RelationKey kRelationKeys[] = {
 }  // namespace
 
 void WriteRelationText(std::string_view key) {
-  auto file = ReportFile::Open("socio.txt", "w");
+  auto file = StartWorkFile(kSocioFile);
   if (!file) return;
   for (const auto& k : kRelationKeys) {
     if (k.key != key) continue;

@@ -5,12 +5,15 @@
 #include <array>
 #include <string_view>
 
+#include "socionics/types.h"
+
 namespace marivond {
 
 // The female pseudonyms in the order of the compatibility list (the table's columns).
-extern const std::array<std::string_view, 16> kRelationColumns;
-// The male pseudonyms in the order of the compatibility list (the table's rows).
-extern const std::array<std::string_view, 16> kRelationRows;
+extern const std::array<std::string_view, kTypeCount> kRelationColumns;
+// The male pseudonyms in the order of the compatibility list (the table's rows):
+// the types in their own order.
+extern const std::array<std::string_view, kTypeCount> kRelationRows;
 
 // The relation code (cp1251) of the pair, or "error" when either text names no type.
 std::string_view LookUpRelation(std::string_view male, std::string_view female);

@@ -18,6 +18,7 @@
 #include "platform/widgets.h"
 #include "platform/settings_store.h"
 #include "platform/text.h"
+#include "report/work_files.h"
 
 namespace marivond {
 
@@ -155,7 +156,7 @@ void TForm2::done(int code) {
 }
 
 void TForm2::FormClose() {
-  for (const char* name : {"best.txt", "bad.txt", "result.txt", "pif.txt"}) platform::DeleteWorkFile(name);
+  DeleteWorkFiles(kDeletedByViewer);
   SaveLook();
 }
 

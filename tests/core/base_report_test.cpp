@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "reckoning/calendar.h"
 #include "reckoning/clock.h"
 #include "report/report_file.h"
+#include "report/work_files.h"
 #include "test_support.h"
 
 namespace marivond {
@@ -80,7 +82,7 @@ TEST(Calendar, CyclePositionAndZodiacRows) {
   EXPECT_EQ(CyclePosition(1980, 12), 12);
   EXPECT_EQ(CyclePosition(12, 12), 12);
   EXPECT_EQ(CyclePosition(13, 12), 1);
-  EXPECT_EQ(CyclePosition(2147483647, 12), 2147483647 % 12 == 0 ? 12 : ((2147483647 - 1) % 12) + 1);
+  EXPECT_EQ(CyclePosition(2147483647, 12), 7);  // 2147483646 = 12 * 178956970 + 6
   EXPECT_EQ(CyclePosition(0, 12), std::nullopt);
   EXPECT_EQ(CyclePosition(-5, 32), std::nullopt);
   EXPECT_EQ(ZodiacRow(0), std::nullopt);
@@ -145,18 +147,17 @@ TEST(Biorhythms, LevelsToSixDecimals) {
     EXPECT_EQ(six(BiorhythmLevel(c.d, kEmotionalPeriod)), c.e) << c.d;
     EXPECT_EQ(six(BiorhythmLevel(c.d, kIntellectualPeriod)), c.i) << c.d;
   }
-  // A day count near the largest years is reduced at once.
-  const double far = BiorhythmLevel(800'000'000'000LL, kPhysicalPeriod);
-  EXPECT_LE(far, 100.0);
-  EXPECT_GE(far, -100.0);
+  // A day count near the largest years is reduced as a remainder, not left
+  // whole (which would give -67.474363) nor counted down a period at a time.
+  EXPECT_EQ(six(BiorhythmLevel(800'000'000'000LL, kPhysicalPeriod)), "-55.461406");
 }
 
 class DayListTest : public testing::InScratchDir {};
 
 TEST_F(DayListTest, HeaderUsesTheFieldsAsTyped) {
-  WriteDayListHeader("best.txt", Cp("Лучшие дни %s года\n"), "1980", "03", "15", "2026");
+  WriteDayListHeader(kBestFile, Cp("Лучшие дни %s года\n"), "1980", "03", "15", "2026");
   EXPECT_EQ(Read("best.txt"), Cp("Дата рождения 15:03:1980 \r\nЛучшие дни 2026 года\r\n"));
-  WriteDayListHeader("bad.txt", Cp("Худшие дни %s года\n"), "", "", "", "%s%d");
+  WriteDayListHeader(kBadFile, Cp("Худшие дни %s года\n"), "", "", "", "%s%d");
   EXPECT_EQ(Read("bad.txt"), Cp("Дата рождения :: \r\nХудшие дни %s%d года\r\n"));
 }
 
@@ -178,20 +179,145 @@ TEST_F(DayListTest, LeapDayListedOnlyInGregorianLeapYears) {
   EXPECT_FALSE(Exists("bad.txt"));
 }
 
-TEST_F(DayListTest, ScanWalksEveryRealDateOnceAndAppends) {
-  // D0 = 0 at 1 January 2026: count the records of a whole year of bad days,
-  // then check the pass appended after what the file held.
+// The bad days of 2026 counted from 1 January as day 0, worked out apart from
+// the program from the period table and the thresholds: every real date is
+// walked once, no date that does not exist advances the count.
+const char* const kBadDays2026 =
+      "\n Дата 19:1:2026"
+      "\n Ваш Физический Уровень равен -99.807946 %"
+      "\n Ваш Эмоциональный Уровень равен -74.267129 %"
+      "\n Ваш Интеллектуальный Уровень равен -26.545065 % \n"
+      "\n Дата 20:1:2026"
+      "\n Ваш Физический Уровень равен -94.693651 %"
+      "\n Ваш Эмоциональный Уровень равен -87.141837 %"
+      "\n Ваш Интеллектуальный Уровень равен -44.227209 % \n"
+      "\n Дата 21:1:2026"
+      "\n Ваш Физический Уровень равен -82.956255 %"
+      "\n Ваш Эмоциональный Уровень равен -95.776379 %"
+      "\n Ваш Интеллектуальный Уровень равен -60.326571 % \n"
+      "\n Дата 22:1:2026"
+      "\n Ваш Физический Уровень равен -65.416702 %"
+      "\n Ваш Эмоциональный Уровень равен -99.750614 %"
+      "\n Ваш Интеллектуальный Уровень равен -74.266995 % \n"
+      "\n Дата 23:1:2026"
+      "\n Ваш Физический Уровень равен -43.301749 %"
+      "\n Ваш Эмоциональный Уровень равен -98.871163 %"
+      "\n Ваш Интеллектуальный Уровень равен -85.549589 % \n"
+      "\n Дата 8:6:2026"
+      "\n Ваш Физический Уровень равен -87.609815 %"
+      "\n Ваш Эмоциональный Уровень равен -35.800836 %"
+      "\n Ваш Интеллектуальный Уровень равен -99.600521 % \n"
+      "\n Дата 9:6:2026"
+      "\n Ваш Физический Уровень равен -97.184810 %"
+      "\n Ваш Эмоциональный Уровень равен -55.400701 %"
+      "\n Ваш Интеллектуальный Уровень равен -96.136618 % \n"
+      "\n Дата 10:6:2026"
+      "\n Ваш Физический Уровень равен -99.962468 %"
+      "\n Ваш Эмоциональный Уровень равен -72.304868 %"
+      "\n Ваш Интеллектуальный Уровень равен -89.232225 % \n"
+      "\n Дата 11:6:2026"
+      "\n Ваш Физический Уровень равен -95.748513 %"
+      "\n Ваш Эмоциональный Уровень равен -85.690810 %"
+      "\n Ваш Интеллектуальный Уровень равен -79.134433 % \n"
+      "\n Дата 12:6:2026"
+      "\n Ваш Физический Уровень равен -84.837679 %"
+      "\n Ваш Эмоциональный Уровень равен -94.907191 %"
+      "\n Ваш Интеллектуальный Уровень равен -66.204616 % \n"
+      "\n Дата 13:6:2026"
+      "\n Ваш Физический Уровень равен -67.993096 %"
+      "\n Ваш Эмоциональный Уровень равен -99.505558 %"
+      "\n Ваш Интеллектуальный Уровень равен -50.905500 % \n"
+      "\n Дата 14:6:2026"
+      "\n Ваш Физический Уровень равен -46.392914 %"
+      "\n Ваш Эмоциональный Уровень равен -99.262164 %"
+      "\n Ваш Интеллектуальный Уровень равен -33.784603 % \n"
+      "\n Дата 6:7:2026"
+      "\n Ваш Физический Уровень равен -80.177643 %"
+      "\n Ваш Эмоциональный Уровень равен -26.861092 %"
+      "\n Ваш Интеллектуальный Уровень равен -63.025501 % \n"
+      "\n Дата 7:7:2026"
+      "\n Ваш Физический Уровень равен -61.707388 %"
+      "\n Ваш Эмоциональный Уровень равен -47.325879 %"
+      "\n Ваш Интеллектуальный Уровень равен -76.519279 % \n"
+      "\n Дата 8:7:2026"
+      "\n Ваш Физический Уровень равен -38.921171 %"
+      "\n Ваш Эмоциональный Уровень равен -65.487873 %"
+      "\n Ваш Интеллектуальный Уровень равен -87.274622 % \n"
+      "\n Дата 15:8:2026"
+      "\n Ваш Физический Уровень равен -25.194130 %"
+      "\n Ваш Эмоциональный Уровень равен -30.638823 %"
+      "\n Ваш Интеллектуальный Уровень равен -91.860297 % \n"
+      "\n Дата 9:9:2026"
+      "\n Ваш Физический Уровень равен -56.676877 %"
+      "\n Ваш Эмоциональный Уровень равен -87.656934 %"
+      "\n Ваш Интеллектуальный Уровень равен -41.719411 % \n"
+      "\n Дата 10:9:2026"
+      "\n Ваш Физический Уровень равен -76.292245 %"
+      "\n Ваш Эмоциональный Уровень равен -74.972821 %"
+      "\n Ваш Интеллектуальный Уровень равен -58.088444 % \n"
+      "\n Дата 11:9:2026"
+      "\n Ваш Физический Уровень равен -90.571553 %"
+      "\n Ваш Эмоциональный Уровень равен -58.640664 %"
+      "\n Ваш Интеллектуальный Уровень равен -72.378636 % \n"
+      "\n Дата 12:9:2026"
+      "\n Ваш Физический Уровень равен -98.516070 %"
+      "\n Ваш Эмоциональный Уровень равен -39.455157 %"
+      "\n Ваш Интеллектуальный Уровень равен -84.078577 % \n"
+      "\n Дата 26:11:2026"
+      "\n Ваш Физический Уровень равен -64.391662 %"
+      "\n Ваш Эмоциональный Уровень равен -44.765506 %"
+      "\n Ваш Интеллектуальный Уровень равен -47.924513 % \n"
+      "\n Дата 27:11:2026"
+      "\n Ваш Физический Уровень равен -42.083297 %"
+      "\n Ваш Эмоциональный Уровень равен -63.281006 %"
+      "\n Ваш Интеллектуальный Уровень равен -30.537796 % \n";
+
+TEST_F(DayListTest, ScanListsAWholeYearByteForByteAfterWhatTheFileHeld) {
   testing::WriteFile("bad.txt", "keep\r\n");
   ScanYearDays(0, 2026, 1, 1, 0, 1);
-  const std::string text = Read("bad.txt");
-  EXPECT_EQ(text.rfind("keep\r\n", 0), 0u);
-  EXPECT_EQ(text.find(Cp("Дата 31:4:")), std::string::npos);
+  EXPECT_EQ(Read("bad.txt"), "keep\r\n" + Crlf(Cp(kBadDays2026)));
   EXPECT_FALSE(Exists("best.txt"));
   // Both flags clear: no file at all.
   std::filesystem::remove("bad.txt");
   ScanYearDays(0, 2026, 1, 1, 0, 0);
   EXPECT_FALSE(Exists("bad.txt"));
   EXPECT_FALSE(Exists("best.txt"));
+}
+
+// An opener that fails for the first `failures` calls, then opens as the scan would.
+int failures_left = 0;
+int open_calls = 0;
+std::optional<ReportFile> FailingOpen(const WorkFile& list) {
+  ++open_calls;
+  if (failures_left > 0) {
+    --failures_left;
+    return std::nullopt;
+  }
+  return StartWorkFile(list);
+}
+
+// A list that cannot be opened costs the dates it failed on and no more: the
+// next date tries again, and the count went on meanwhile. The first three bad
+// days of 2026 fall on 19 to 21 January, the 19th to the 21st dates of the year.
+TEST_F(DayListTest, ScanTriesAFailedListAgainAtTheNextDate) {
+  failures_left = 20;  // 1 to 20 January
+  open_calls = 0;
+  ScanYearDays(0, 2026, 1, 1, 0, 1, FailingOpen);
+  const std::string whole = Crlf(Cp(kBadDays2026));
+  const std::string from_21st = whole.substr(whole.find(Cp("\r\n Дата 21:1:2026")));
+  EXPECT_EQ(Read("bad.txt"), from_21st);
+  EXPECT_EQ(open_calls, 21);  // once the list is open it stays open for the pass
+}
+
+TEST(Calendar, DaysInMonth) {
+  struct Case { int year, month, days; };
+  const Case cases[] = {
+      {2026, 1, 31}, {2026, 2, 28}, {2026, 3, 31}, {2026, 4, 30}, {2026, 5, 31}, {2026, 6, 30},
+      {2026, 7, 31}, {2026, 8, 31}, {2026, 9, 30}, {2026, 10, 31}, {2026, 11, 30}, {2026, 12, 31},
+      {2024, 2, 29}, {2000, 2, 29}, {1900, 2, 28}, {2100, 2, 28}, {0, 2, 29}, {-4, 2, 29}, {-100, 2, 28},
+      {2026, 0, 0}, {2026, 13, 0}, {2024, -2, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DaysInMonth(c.year, c.month), c.days) << c.year << "-" << c.month;
 }
 
 // A start month or day below 1 is no date: skipped like 30 February, so the

@@ -576,13 +576,9 @@ TEST(DreamBookContent, ReadingsFollowTheLayout) {
     EXPECT_LT(e.text.size(), 5000u);
   }
   // The two fixed sizes of the book.
-  if (!book[0].text.empty()) {
-    EXPECT_EQ(book[0].text.size(), 318u);
-    EXPECT_TRUE(book[0].text.ends_with(" ") && !book[0].text.ends_with("  ")) << "one blank at the end";
-  }
-  if (!book[663].text.empty()) {
-    EXPECT_EQ(book[663].text.size(), 55u);
-  }
+  EXPECT_EQ(book[0].text.size(), 318u);
+  EXPECT_TRUE(book[0].text.ends_with(" ") && !book[0].text.ends_with("  ")) << "one blank at the end";
+  EXPECT_EQ(book[663].text.size(), 55u);
 }
 
 TEST(DreamBookContent, HeadsOfTheExceptions) {

@@ -26,49 +26,48 @@ const content::Entry kFixture[] = {
 
 class BookLookupTest : public testing::InScratchDir {};
 
-TEST_F(BookLookupTest, OnlyTheWholeKeyMatches) {
+constexpr WorkFile kOut{"out.txt", "wb", 0};
+
+TEST_F(BookLookupTest, OnlyTheWholeKeyMatchesAndTheFirstEntryWins) {
   struct Case {
     std::string_view key;
-    const char* every;  // file after Matches::kEvery
-    const char* first;  // file after Matches::kFirst
+    const char* file;
   };
   const Case cases[] = {
-      {"Bal", "ball;", "ball;"},
-      {"Balet", "ballet;", "ballet;"},
-      {"Zamok", "lock;castle;", "lock;"},
-      {"Doc, ", "document;", "document;"},
-      {"Doc,", "", ""},      // without its trailing blank
-      {"Ba", "", ""},        // a prefix
-      {"Bale", "", ""},
-      {"bal", "", ""},       // case counts
-      {"BAL", "", ""},
-      {" Bal", "", ""},      // no trimming
-      {"Bal ", "", ""},
-      {"", "", ""},
-      {"Empty", "", ""},
+      {"Bal", "ball;"},
+      {"Balet", "ballet;"},
+      {"Zamok", "lock;"},    // the second "Zamok" is never written
+      {"Doc, ", "document;"},
+      {"Doc,", ""},          // without its trailing blank
+      {"Ba", ""},            // a prefix
+      {"Bale", ""},
+      {"bal", ""},           // case counts
+      {"BAL", ""},
+      {" Bal", ""},          // no trimming
+      {"Bal ", ""},
+      {"", ""},
+      {"Empty", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.key));
-    ASSERT_TRUE(WriteBookEntries("out.txt", kFixture, c.key, Matches::kEvery));
-    EXPECT_EQ(Read("out.txt"), c.every);
-    ASSERT_TRUE(WriteBookEntries("out.txt", kFixture, c.key, Matches::kFirst));
-    EXPECT_EQ(Read("out.txt"), c.first);
+    ASSERT_TRUE(WriteBookEntry(kOut, kFixture, c.key));
+    EXPECT_EQ(Read("out.txt"), c.file);
   }
 }
 
 TEST_F(BookLookupTest, EachCallTruncatesTheFile) {
   testing::WriteFile(dir_ / "out.txt", "an earlier reading");
-  ASSERT_TRUE(WriteBookEntries("out.txt", kFixture, "nothing", Matches::kFirst));
+  ASSERT_TRUE(WriteBookEntry(kOut, kFixture, "nothing"));
   EXPECT_TRUE(Exists("out.txt"));
   EXPECT_EQ(Read("out.txt"), "");
-  ASSERT_TRUE(WriteBookEntries("out.txt", kFixture, "Bal", Matches::kEvery));
-  ASSERT_TRUE(WriteBookEntries("out.txt", kFixture, "Bal", Matches::kEvery));
+  ASSERT_TRUE(WriteBookEntry(kOut, kFixture, "Bal"));
+  ASSERT_TRUE(WriteBookEntry(kOut, kFixture, "Bal"));
   EXPECT_EQ(Read("out.txt"), "ball;");
 }
 
 TEST_F(BookLookupTest, AFileThatCannotBeOpenedGetsNothing) {
   std::filesystem::create_directory(dir_ / "out.txt");
-  EXPECT_FALSE(WriteBookEntries("out.txt", kFixture, "Bal", Matches::kEvery));
+  EXPECT_FALSE(WriteBookEntry(kOut, kFixture, "Bal"));
   EXPECT_TRUE(std::filesystem::is_directory(dir_ / "out.txt"));
 }
 

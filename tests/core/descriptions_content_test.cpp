@@ -1,6 +1,6 @@
 // The stored prose of the type descriptions: every slot's shape, and each
-// written description's size against its target (reported, not enforced,
-// while the prose is still being written).
+// written description's size within its range and the totals near their
+// targets.
 #include <gtest/gtest.h>
 
 #include <algorithm>

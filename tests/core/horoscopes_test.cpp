@@ -20,11 +20,11 @@ namespace {
 using testing::Cp;
 using testing::Crlf;
 
-// The stored text under `key`, or nothing while it is not written yet.
+// The stored text under `key`; every text a writer selects must be there.
 std::string Stored(std::span<const content::Entry> table, std::string_view key) {
-  for (const auto& e : table)
-    if (e.key == key) return std::string(e.text);
-  return {};
+  const auto text = content::Find(table, key);
+  EXPECT_TRUE(text && !text->empty()) << "no text stored under " << key;
+  return text ? std::string(*text) : std::string();
 }
 
 std::vector<int> Select(std::span<const SelectionRow> rows, double key) { return SelectTexts(rows, key); }
@@ -124,9 +124,19 @@ struct BannerCase {
   std::string head;  // fixed pieces before the introduction
   std::span<const content::Entry> intro_table;
   std::string tail;
-  std::size_t bytes, line_feeds;        // the whole banner
-  std::size_t intro_bytes, intro_feeds;  // its introduction
+  std::size_t bytes, line_feeds;        // the whole banner, a line end counted as one byte
+  std::size_t intro_bytes, intro_feeds;  // its introduction (our own prose: only its line count is fixed)
 };
+
+// The banner as written, less its introduction: the fixed pieces' size (line
+// ends of two bytes) and line ends; and the introduction's line ends.
+void ExpectBannerSize(const std::string& file, const std::string& intro, std::size_t bytes, std::size_t line_feeds,
+                      std::size_t intro_bytes, std::size_t intro_feeds, const char* name) {
+  const std::size_t fixed_feeds = line_feeds - intro_feeds;
+  EXPECT_EQ(file.size() - Crlf(intro).size(), bytes - intro_bytes + fixed_feeds) << name;
+  EXPECT_EQ(LineFeeds(file) - LineFeeds(intro), fixed_feeds) << name;
+  EXPECT_EQ(LineFeeds(intro), intro_feeds) << name;
+}
 
 class HoroscopeWriterTest : public testing::InScratchDir {};
 
@@ -153,15 +163,10 @@ TEST_F(HoroscopeWriterTest, BannersByteForByte) {
   for (const auto& c : cases) {
     std::filesystem::remove("result.txt");
     EXPECT_EQ(WriteSelectedHoroscopes(0, 0, c.flags[0], c.flags[1], c.flags[2], c.flags[3], c.flags[4]), 1);
-    const std::string intro = Stored(c.intro_table, "intro");
-    EXPECT_EQ(Read("result.txt"), Crlf(c.head + intro + c.tail)) << c.name;
-    // The fixed pieces are the banner less its introduction (whose size the
-    // content test reports against its target).
-    EXPECT_EQ((c.head + c.tail).size(), c.bytes - c.intro_bytes) << c.name;
-    EXPECT_EQ(LineFeeds(c.head + c.tail), c.line_feeds - c.intro_feeds) << c.name;
-    if (!intro.empty()) {
-      EXPECT_EQ(LineFeeds(intro), c.intro_feeds) << c.name;
-    }
+    const std::string intro = c.intro_table.empty() ? "" : Stored(c.intro_table, "intro");
+    const std::string file = Read("result.txt");
+    EXPECT_EQ(file, Crlf(c.head + intro + c.tail)) << c.name;
+    ExpectBannerSize(file, intro, c.bytes, c.line_feeds, c.intro_bytes, c.intro_feeds, c.name);
   }
 
   std::filesystem::remove("result.txt");
@@ -170,12 +175,9 @@ TEST_F(HoroscopeWriterTest, BannersByteForByte) {
                            druid_stars + druid_stars + druid_stars + "  \n ";
   const std::string tail = "\n" + druid_stars + druid_stars;
   const std::string intro = Stored(content::druid, "intro");
-  EXPECT_EQ(Read("result.txt"), Crlf(head + intro + tail));
-  EXPECT_EQ((head + tail).size(), 1335u - 917u);
-  EXPECT_EQ(LineFeeds(head + tail), 42u - 30u);
-  if (!intro.empty()) {
-    EXPECT_EQ(LineFeeds(intro), 30u);
-  }
+  const std::string file = Read("result.txt");
+  EXPECT_EQ(file, Crlf(head + intro + tail));
+  ExpectBannerSize(file, intro, 1335, 42, 917, 30, "druid");
 }
 
 // All five sections in their fixed order, each entry verbatim after its banner,

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "content_tables.h"
-#include "report/pages.h"
+#include "pages/pages.h"
 #include "test_support.h"
 
 namespace marivond {
@@ -132,17 +132,17 @@ using PageWriters = testing::InScratchDir;
 TEST_F(PageWriters, HelpRewritesExactStoredBytesEachTime) {
   const std::string stored(Stored(content::help, "page"));
   // An older, longer file is cut back, not kept past the new end.
-  testing::WriteFile(dir_ / kHelpPageFile, stored + "leftover tail");
+  testing::WriteFile(dir_ / "help.htm", stored + "leftover tail");
   for (int request = 0; request < 2; ++request) {
     EXPECT_EQ(WriteHelpDocument(), 1);
-    EXPECT_EQ(Read(kHelpPageFile), stored) << "request " << request;
+    EXPECT_EQ(Read("help.htm"), stored) << "request " << request;
   }
 }
 
 TEST_F(PageWriters, TermsHoldTheAddressAndNoLineEnd) {
-  testing::WriteFile(dir_ / kTermsPageFile, std::string(20000, '\n'));
+  testing::WriteFile(dir_ / "Лицензия.htm", std::string(20000, '\n'));
   ASSERT_EQ(WriteTermsDocument("author@example.org"), 1);
-  const std::string page = Read(kTermsPageFile);
+  const std::string page = Read("Лицензия.htm");
   EXPECT_EQ(page, std::string(Stored(content::terms, "before-address")) + "author@example.org" +
                       std::string(Stored(content::terms, "after-address")));
   EXPECT_EQ(page.find_first_of("\r\n"), std::string::npos);
@@ -150,7 +150,7 @@ TEST_F(PageWriters, TermsHoldTheAddressAndNoLineEnd) {
 
   // A shorter address rewrites the whole page.
   ASSERT_EQ(WriteTermsDocument("a@example.org"), 1);
-  EXPECT_EQ(Read(kTermsPageFile).size(), page.size() - 5);
+  EXPECT_EQ(Read("Лицензия.htm").size(), page.size() - 5);
 }
 
 // The address lands inside an attribute of the page: markup characters in it
@@ -165,7 +165,7 @@ TEST_F(PageWriters, TermsEscapeTheAddress) {
   };
   for (const auto& [address, written] : cases) {
     ASSERT_EQ(WriteTermsDocument(address), 1);
-    const std::string page = Read(kTermsPageFile);
+    const std::string page = Read("Лицензия.htm");
     ASSERT_GE(page.size(), before.size() + after.size()) << address;
     EXPECT_TRUE(page.starts_with(before) && page.ends_with(after)) << address;
     EXPECT_EQ(page.substr(before.size(), page.size() - before.size() - after.size()), written);
@@ -173,12 +173,12 @@ TEST_F(PageWriters, TermsEscapeTheAddress) {
 }
 
 TEST_F(PageWriters, NothingWrittenWhenTheFileCannotBeOpened) {
-  std::filesystem::create_directory(dir_ / kHelpPageFile);
-  std::filesystem::create_directory(dir_ / kTermsPageFile);
+  std::filesystem::create_directory(dir_ / "help.htm");
+  std::filesystem::create_directory(dir_ / "Лицензия.htm");
   EXPECT_EQ(WriteHelpDocument(), 0);
   EXPECT_EQ(WriteTermsDocument("author@example.org"), 0);
-  EXPECT_TRUE(std::filesystem::is_directory(dir_ / kHelpPageFile));
-  EXPECT_TRUE(std::filesystem::is_directory(dir_ / kTermsPageFile));
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "help.htm"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "Лицензия.htm"));
 }
 
 }  // namespace

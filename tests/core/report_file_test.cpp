@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -109,6 +110,31 @@ TEST_F(ReportFileTest, TextModesStoreCrLfBinaryModesDoNot) {
     f->Close();
     EXPECT_EQ(Read("f.txt"), c.expected) << c.mode;
   }
+}
+
+// Pieces with line feeds at either end, together, after a carriage return and
+// beyond one buffer of the file; a piece without one after a piece with them.
+TEST_F(ReportFileTest, TextModeTranslatesEveryLineFeedOfEachPiece) {
+  std::string big, big_stored;
+  for (int i = 0; i < 40000; ++i) {
+    big += "ab\n";
+    big_stored += "ab\r\n";
+  }
+  auto f = ReportFile::Open("f.txt", "w");
+  ASSERT_TRUE(f);
+  f->WritePiece("\n\nx\n");
+  f->WritePiece("yz");
+  f->WritePiece("\r\n");
+  f->WriteFormatted("%d\n%s", {std::int64_t{7}, std::string_view("\n")});
+  f->WritePiece(big);
+  f->WritePiece("end");
+  f->Close();
+  const std::string file = Read("f.txt");
+  const std::string expected = "\r\n\r\nx\r\nyz\r\r\n7\r\n\r\n" + big_stored + "end";
+  EXPECT_EQ(file.size(), expected.size());
+  // Compared whole, the difference shown by its first byte: a diff of 160 kB takes minutes.
+  const auto differ = std::mismatch(file.begin(), file.end(), expected.begin(), expected.end());
+  EXPECT_TRUE(file == expected) << "first difference at byte " << (differ.first - file.begin());
 }
 
 TEST_F(ReportFileTest, AppendModesKeepContentAndWriteAtTheEnd) {

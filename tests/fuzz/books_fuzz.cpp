@@ -1,10 +1,9 @@
-// The book lookups: a book made from the input, and the two real books with
-// a key picked by the input. Writes name.txt, son.txt and book.txt in the
-// current directory.
+// The book lookups: a book made from the input, and the two real books (every
+// listed key once per run, and the input's key). Writes name.txt, son.txt and
+// book.txt in the current directory.
 //
 // Input: the first line is a key to look up; each further line (up to eight)
 // is an entry, its key before the first tab and its text after it.
-#include <algorithm>
 #include <cstdio>
 #include <span>
 #include <string>
@@ -35,26 +34,18 @@ std::string ReadFile(const char* name) {
   return out;
 }
 
-std::string Texts(std::span<const Entry> book, std::string_view key, bool first_only) {
-  std::string out;
-  for (const Entry& e : book) {
-    if (e.key != key) continue;
-    out += e.text;
-    if (first_only) break;
-  }
-  return out;
+// The text of the first entry with the key, or nothing.
+std::string FirstText(std::span<const Entry> book, std::string_view key) {
+  for (const Entry& e : book)
+    if (e.key == key) return std::string(e.text);
+  return {};
 }
 
-bool Has(std::span<const Entry> book, std::string_view key) {
-  return std::any_of(book.begin(), book.end(), [&](const Entry& e) { return e.key == key; });
-}
+constexpr marivond::WorkFile kBookFile{"book.txt", "wb", 0};
 
-void CheckLookups(std::span<const Entry> book, std::string_view key) {
-  using marivond::Matches;
-  FUZZ_CHECK(marivond::WriteBookEntries("book.txt", book, key, Matches::kEvery));
-  FUZZ_CHECK(ReadFile("book.txt") == Texts(book, key, false));
-  FUZZ_CHECK(marivond::WriteBookEntries("book.txt", book, key, Matches::kFirst));
-  FUZZ_CHECK(ReadFile("book.txt") == Texts(book, key, true));
+void CheckLookup(std::span<const Entry> book, std::string_view key) {
+  FUZZ_CHECK(marivond::WriteBookEntry(kBookFile, book, key));
+  FUZZ_CHECK(ReadFile("book.txt") == FirstText(book, key));
 }
 
 // A listed key survives the trip to the window's text and back.
@@ -62,6 +53,32 @@ void CheckListedKey(std::string_view key) {
   std::string back;
   FUZZ_CHECK(marivond::Utf8ToCp1251(marivond::Cp1251ToUtf8(key), back));
   FUZZ_CHECK(back == key);
+}
+
+// The name list: every key once, in cp1251 byte order, each finding its
+// reading; the dream list: the book's keys in book order, each finding its
+// first reading.
+void CheckTheLists() {
+  const std::vector<std::string_view> names = marivond::NameKeysSorted();
+  FUZZ_CHECK(names.size() == marivond::content::names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) FUZZ_CHECK(names[i - 1] < names[i]);
+    CheckListedKey(names[i]);
+    FUZZ_CHECK(marivond::WriteNameMeaning(names[i]) == 1);
+    const std::string text = ReadFile("name.txt");
+    FUZZ_CHECK(!text.empty());
+    FUZZ_CHECK(text == FirstText(marivond::content::names, names[i]));
+  }
+  const std::vector<std::string_view> dreams = marivond::DreamKeys();
+  FUZZ_CHECK(dreams.size() == marivond::content::dreams.size());
+  for (std::size_t i = 0; i < dreams.size(); ++i) {
+    FUZZ_CHECK(dreams[i] == marivond::content::dreams[i].key);
+    CheckListedKey(dreams[i]);
+    marivond::WriteDreamMeaning(dreams[i]);
+    const std::string text = ReadFile("son.txt");
+    FUZZ_CHECK(!text.empty());
+    FUZZ_CHECK(text == FirstText(marivond::content::dreams, dreams[i]));
+  }
 }
 
 }  // namespace
@@ -76,36 +93,20 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     book.push_back({lines[k].substr(0, tab),
                     tab == std::string_view::npos ? std::string_view{} : lines[k].substr(tab + 1)});
   }
-  // The first two bytes pick a key of each book, so the runs go through them all.
+  // The first two bytes pick a key of the input's book.
   const std::size_t pick = size >= 2 ? data[0] | data[1] << 8 : size;
-  CheckLookups(book, key);
-  if (!book.empty()) CheckLookups(book, book[pick % book.size()].key);
+  CheckLookup(book, key);
+  if (!book.empty()) CheckLookup(book, book[pick % book.size()].key);
 
-  // The name list: every key once, in cp1251 byte order; each finds all its readings.
-  static const std::vector<std::string_view> names = marivond::NameKeysSorted();
-  FUZZ_CHECK(!names.empty());
-  const std::string_view name = names[pick % names.size()];
-  if (pick % names.size() > 0) FUZZ_CHECK(names[pick % names.size() - 1] < name);
-  FUZZ_CHECK(Has(marivond::content::names, name));
-  CheckListedKey(name);
-  FUZZ_CHECK(marivond::WriteNameMeaning(name) == 1);
-  const std::string name_text = ReadFile("name.txt");
-  FUZZ_CHECK(!name_text.empty());
-  FUZZ_CHECK(name_text == Texts(marivond::content::names, name, false));
+  // Every listed key, once per run: the lists and their readings do not
+  // depend on the input, and writing them at every input made the run slow.
+  static const bool lists_checked = (CheckTheLists(), true);
+  (void)lists_checked;
+
+  // A key of the input: the book's reading when it names an entry, else nothing.
   FUZZ_CHECK(marivond::WriteNameMeaning(key) == 1);
-  FUZZ_CHECK(ReadFile("name.txt") == Texts(marivond::content::names, key, false));
-
-  // The dream list: the book's keys in book order; each finds its first reading.
-  static const std::vector<std::string_view> dreams = marivond::DreamKeys();
-  FUZZ_CHECK(dreams.size() == marivond::content::dreams.size());
-  const std::size_t at = pick % dreams.size();
-  FUZZ_CHECK(dreams[at] == marivond::content::dreams[at].key);
-  CheckListedKey(dreams[at]);
-  marivond::WriteDreamMeaning(dreams[at]);
-  const std::string dream_text = ReadFile("son.txt");
-  FUZZ_CHECK(!dream_text.empty());
-  FUZZ_CHECK(dream_text == Texts(marivond::content::dreams, dreams[at], true));
+  FUZZ_CHECK(ReadFile("name.txt") == FirstText(marivond::content::names, key));
   marivond::WriteDreamMeaning(key);
-  FUZZ_CHECK(ReadFile("son.txt") == Texts(marivond::content::dreams, key, true));
+  FUZZ_CHECK(ReadFile("son.txt") == FirstText(marivond::content::dreams, key));
   return 0;
 }

@@ -28,11 +28,6 @@ std::int64_t Next(std::string_view& text) {
   return value;
 }
 
-int DaysIn(int month, int year) {
-  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && marivond::IsGregorianLeapYear(year) ? 29 : kDays[month - 1];
-}
-
 std::string Level(std::string_view label, double level, std::string_view end) {
   char number[64];
   std::snprintf(number, sizeof number, "%f", level);
@@ -44,7 +39,7 @@ std::string Level(std::string_view label, double level, std::string_view end) {
 std::string Expected(bool best, std::int64_t days, int year, int first_month, int first_day) {
   std::string out;
   for (int m = first_month; m <= 12; ++m) {
-    for (int d = first_day; d <= DaysIn(m, year); ++d, ++days) {
+    for (int d = first_day; d <= marivond::DaysInMonth(year, m); ++d, ++days) {
       const double p = marivond::BiorhythmLevel(days, marivond::kPhysicalPeriod);
       const double e = marivond::BiorhythmLevel(days, marivond::kEmotionalPeriod);
       const double i = marivond::BiorhythmLevel(days, marivond::kIntellectualPeriod);
@@ -84,7 +79,7 @@ void CheckRecordDates(std::string_view list, int year) {
     rest.remove_prefix(1);
     FUZZ_CHECK(Next(rest) == year);
     FUZZ_CHECK(m >= 1 && m <= 12);
-    FUZZ_CHECK(d >= 1 && d <= DaysIn(static_cast<int>(m), year));
+    FUZZ_CHECK(d >= 1 && d <= marivond::DaysInMonth(year, m));
     FUZZ_CHECK(m * 100 + d > last);
     last = static_cast<int>(m * 100 + d);
     ++records;

@@ -2,6 +2,7 @@
 """A fault in the content files ends in one "content error:" line naming the file,
 never in a Python traceback, a silently wrong table or a failure in the C++ compiler."""
 import os
+import re
 import resource
 import subprocess
 import sys
@@ -136,6 +137,63 @@ class ContentErrors(unittest.TestCase):
                 self.assertEqual((r.returncode, r.stderr), (0, b""))
             self.assertEqual(sorted(os.listdir(os.path.join(tmp, "out"))),
                              ["a_b.cpp", "c.cpp", "content_index.cpp", "content_tables.h"])
+
+
+def generated_entries(cpp_path):
+    """The (key, bytes) pairs of a generated table, read back from its C++ literals."""
+    with open(cpp_path, encoding="ascii") as f:
+        source = f.read()
+
+    def unescape(literal):
+        out = bytearray()
+        i = 0
+        while i < len(literal):
+            c = literal[i]
+            if c != "\\":
+                out += c.encode("ascii")
+                i += 1
+            elif literal[i + 1] in "01234567":
+                digits = re.match(r"[0-7]{1,3}", literal[i + 1:]).group()
+                out.append(int(digits, 8))
+                i += 1 + len(digits)
+            else:
+                out += literal[i + 1].encode("ascii")  # \\, \" and \?
+                i += 2
+        return bytes(out)
+
+    entries = []
+    for key, parts, size in re.findall(r'\{std::string_view\("((?:[^"\\]|\\.)*)", \d+\),\s*'
+                                       r'std::string_view\(((?:"(?:[^"\\]|\\.)*"\s*)+), (\d+)\)',
+                                       source):
+        text = b"".join(unescape(p) for p in re.findall(r'"((?:[^"\\]|\\.)*)"', parts))
+        assert len(text) == int(size), (key, text, size)
+        entries.append((unescape(key), text))
+    return entries
+
+
+class ContentGoodPaths(unittest.TestCase):
+    def compile_one(self, content):
+        with tempfile.TemporaryDirectory() as tmp:
+            r = run(tmp, [("t.txt", content)])
+            self.assertEqual((r.returncode, r.stderr), (0, b""))
+            return generated_entries(os.path.join(tmp, "out", "t.cpp"))
+
+    def test_texts_keep_every_byte(self):
+        # Trailing blanks, a text without a line end, a tab, a line feed inside.
+        self.assertEqual(self.compile_one("@@ a\nодин \n два\t\n@@ b\nx\n\n".encode()),
+                         [(b"a", "один \n два\t".encode("cp1251")), (b"b", b"x\n")])
+
+    def test_crlf_stores_carriage_returns(self):
+        self.assertEqual(self.compile_one("#! crlf\n@@ a\nодин\nдва\n@@ b\n x \n\n".encode()),
+                         [(b"a", "один\r\nдва".encode("cp1251")), (b"b", b" x \r\n")])
+
+    def test_empty_lets_only_its_key_be_empty(self):
+        self.assertEqual(self.compile_one("#! empty дыра\n@@ a\nx\n@@ дыра\n@@ b\ny\n".encode()),
+                         [(b"a", b"x"), ("дыра".encode("cp1251"), b""), (b"b", b"y")])
+        with tempfile.TemporaryDirectory() as tmp:
+            r = run(tmp, [("t.txt", "#! empty дыра\n@@ a\n@@ дыра\n".encode())])
+            self.assertNotEqual(r.returncode, 0)
+            self.assertIn("entry 'a' is empty", r.stderr.decode("utf-8"))
 
 
 if __name__ == "__main__":

@@ -3,8 +3,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "books/dream_book.h"
-#include "books/name_book.h"
 #include "content_tables.h"
 #include "platform/text.h"
 #include "ui_fixture.h"
@@ -12,12 +10,9 @@
 namespace marivond::testing {
 namespace {
 
-// Whether the book already holds a reading for `key` (the texts are written
-// entry by entry).
-bool HasReading(std::span<const content::Entry> book, const std::string& key) {
-  for (const auto& entry : book)
-    if (entry.key == key && !entry.text.empty()) return true;
-  return false;
+// The reading the book stores under `key` (the file's expected bytes).
+std::string Stored(std::span<const content::Entry> book, const char* utf8_key) {
+  return std::string(content::Find(book, Cp(utf8_key)).value_or("(no entry)"));
 }
 
 class BookRequestTest : public UiTest {
@@ -55,9 +50,8 @@ TEST_F(BookRequestTest, NameTypedInLowerCaseFindsItsEntry) {
   Ask(form->sComboBox1, form->sButton3, U("абрам"), "name.txt");
   ASSERT_EQ(shown, 1);
   EXPECT_EQ(caption, U("Толкование Имени!!!"));
-  WriteNameMeaning(Cp("Абрам"));
-  EXPECT_EQ(bytes, Read("name.txt"));
-  EXPECT_EQ(bytes.empty(), !HasReading(content::names, Cp("Абрам")));
+  EXPECT_TRUE(bytes.starts_with(Cp("Абрам мужское   др. -евр.  - \"отец множества\" "))) << bytes.substr(0, 40);
+  EXPECT_EQ(bytes, Stored(content::names, "Абрам"));
   EXPECT_EQ(memo, platform::FromCp(bytes));
   EXPECT_TRUE(Exists("name.txt"));  // the viewer leaves the readings alone
 
@@ -69,15 +63,12 @@ TEST_F(BookRequestTest, NameTypedInLowerCaseFindsItsEntry) {
 }
 
 TEST_F(BookRequestTest, DreamRequestUsesTheDreamList) {
-  const std::string key(DreamKeys().front());
-  QString typed = platform::FromCp(key);
-  typed[0] = typed[0].toLower();
-  Ask(form->sComboBox2, form->sButton4, typed, "son.txt");
+  Ask(form->sComboBox2, form->sButton4, U("аборт"), "son.txt");
   ASSERT_EQ(shown, 1);
   EXPECT_EQ(caption, U("Толкование Снов!!!"));
-  WriteDreamMeaning(key);
-  EXPECT_EQ(bytes, Read("son.txt"));
-  EXPECT_EQ(bytes.empty(), !HasReading(content::dreams, key));
+  EXPECT_TRUE(bytes.starts_with(Cp("Аборт         Женщине, которой снится аборт, "))) << bytes.substr(0, 40);
+  EXPECT_EQ(bytes, Stored(content::dreams, "Аборт"));
+  EXPECT_EQ(memo, platform::FromCp(bytes));
   EXPECT_TRUE(Exists("son.txt"));
 }
 

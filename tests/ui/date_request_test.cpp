@@ -4,8 +4,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "horoscopes/horoscopes.h"
-#include "reckoning/base_report.h"
+#include <span>
+#include <string>
+#include <vector>
+
+#include "content_tables.h"
 #include "ui_fixture.h"
 
 namespace marivond::testing {
@@ -16,6 +19,23 @@ const QColor kYellow(255, 255, 0);
 
 std::string ErrorNote() {
   return Cp("\r\n \r\n \t\tЭти результаты не верны, \r\n \t  вы видимо ошиблись при вводе данных!\r\n \r\n");
+}
+
+// The stored entry of a section, as a text mode writes it.
+std::string Entry(std::span<const content::Entry> table, const char* key) {
+  const auto text = content::Find(table, key);
+  EXPECT_TRUE(text) << key;
+  return Crlf(std::string(text.value_or("(none)")));
+}
+
+// Each piece occurs in `report`, in this order and without overlapping.
+void ExpectInOrder(const std::string& report, const std::vector<std::string>& pieces) {
+  std::size_t at = 0;
+  for (const auto& piece : pieces) {
+    const std::size_t found = report.find(piece, at);
+    ASSERT_NE(found, std::string::npos) << "missing after byte " << at << ": " << piece.substr(0, 60);
+    at = found + piece.size();
+  }
 }
 
 class DateRequestTest : public UiTest {
@@ -58,18 +78,30 @@ TEST_F(DateRequestTest, TypedHoroscopeRequestShowsBaseReportAndTickedSections) {
   for (const char* name : {"best.txt", "bad.txt", "result.txt", "pif.txt"}) EXPECT_FALSE(Exists(name)) << name;
   EXPECT_TRUE(Exists("name.txt"));
 
-  // The same writers in the same order give the same file.
-  WriteBaseReport(1980, 3, 15, 2026, 12, 13, 0, 0, 0);
-  const std::string base = Read("result.txt");
-  WriteSelectedHoroscopes(1980.0f, 74, 1, 0, 1, 0, 0);
-  WriteZodiacHoroscope(74.0f);
-  const std::string expected = Read("result.txt");
-  EXPECT_EQ(report, expected);
-  EXPECT_GT(expected.size(), base.size());
+  // The base report of the fields, then the ticked sections in their fixed
+  // order: the birth year 1980 is the twelfth of its cycle, 15 March day 74.
+  EXPECT_TRUE(report.starts_with(Crlf(Cp(" 15 Марта      1980 Года \n"
+                                         " Сегодня 13:12:2026 - 14:05:09\n"
+                                         " Прогноз на 13:12:2026 \n"
+                                         " Ваш знак зодиака Рыбы\n"
+                                         "\n"
+                                         " Вы прожили    17074 дней\n"
+                                         " родились в Субботу  \n"
+                                         "\n"
+                                         " Вы родились в год Обезьяны\n"))));
+  ExpectInOrder(report, {Cp("КИТАЙСКИЙ ГОРОСКОП"), Entry(content::chinese, "12"), Cp("МИФОЛОГИЧЕСКИЙ ГОРОСКОП"),
+                         Entry(content::mythological, "3"), Cp("Общая характеристика знака Рыбы."),
+                         Entry(content::zodiac, "3")});
+  for (const char* absent : {"ЯПОНСКИЙ", "Цветочный", "ЗОРОАСТРИЙСКИЙ", "ДРУИДОВ", "БИОРИТМЫ"})
+    EXPECT_EQ(report.find(Cp(absent)), std::string::npos) << absent;
+  EXPECT_TRUE(report.ends_with(Entry(content::zodiac, "3")));
   EXPECT_TRUE(memo.startsWith(U(" 15 Марта      1980 Года \n Сегодня 13:12:2026 - 14:05:09")))
       << memo.left(80).toStdString();
 }
 
+// 29 February is day 60 of the birth year; the sections see it as day 59, the
+// day of 28 February (the flower table tells the two apart: 59 is its sixth
+// text, 60 its seventh).
 TEST_F(DateRequestTest, TwentyNinthOfFebruaryReachesTheSectionsAsDay59) {
   SetDates("1980", "2", "29", "2026", "12", "13");
   for (QCheckBox* box : {form->sCheckBox1, form->sCheckBox2, form->sCheckBox3, form->sCheckBox4, form->sCheckBox5,
@@ -77,11 +109,11 @@ TEST_F(DateRequestTest, TwentyNinthOfFebruaryReachesTheSectionsAsDay59) {
     box->setChecked(true);
   RequestHoroscope();
 
-  WriteBaseReport(1980, 2, 29, 2026, 12, 13, 0, 0, 0);
-  WriteSelectedHoroscopes(1980.0f, 59, 1, 1, 1, 1, 1);
-  WriteZodiacHoroscope(59.0f);
-  WriteDruidHoroscope(59.0f);
-  EXPECT_EQ(report, Read("result.txt"));
+  EXPECT_TRUE(report.starts_with(Crlf(Cp(" 29 Февраля      1980 Года "))));
+  ExpectInOrder(report, {Cp(" Ваш знак зодиака Рыбы\r\n"), Entry(content::chinese, "12"), Entry(content::japanese, "12"),
+                         Entry(content::mythological, "3"), Entry(content::flower, "6"),
+                         Entry(content::zoroastrian, "28"), Entry(content::zodiac, "3"), Entry(content::druid, "7")});
+  EXPECT_EQ(report.find(Entry(content::flower, "7")), std::string::npos);
   EXPECT_EQ(status, U("Отлично!!! "));
 }
 

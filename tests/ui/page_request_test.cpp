@@ -13,7 +13,8 @@
 #include <filesystem>
 
 #include "content_tables.h"
-#include "report/pages.h"
+#include "pages/pages.h"
+#include "report/work_files.h"
 #include "ui_fixture.h"
 #include "viewer/about_box.h"
 
@@ -46,25 +47,25 @@ TEST_F(PageRequestTest, F1RewritesTheHelpPageAndKeepsTheStatusColour) {
   const QColor before = StatusColor();
   const std::string stored(content::help.front().text);
   for (int request = 0; request < 2; ++request) {
-    WriteFile(dir_ / kHelpPageFile, "an older page");
+    WriteFile(dir_ / "help.htm", "an older page");
     form->Help1->trigger();
-    EXPECT_EQ(Read(kHelpPageFile), stored) << "request " << request;
+    EXPECT_EQ(Read("help.htm"), stored) << "request " << request;
     EXPECT_EQ(form->Edit7->text(), U("OK читаем Help!!!"));
     EXPECT_EQ(StatusColor(), before);
   }
   ASSERT_EQ(opened.size(), 2u);
-  EXPECT_EQ(opened[1], LocalPage(dir_, kHelpPageFile));
+  EXPECT_EQ(opened[1], LocalPage(dir_, "help.htm"));
 }
 
 TEST_F(PageRequestTest, TermsPageFromTheMenuTurnsTheStatusRed) {
   form->N3->trigger();
-  const std::string page = Read(kTermsPageFile);
+  const std::string page = Read("Лицензия.htm");
   EXPECT_EQ(page.find_first_of("\r\n"), std::string::npos);
   EXPECT_NE(page.find("mailto:licence@example.org?subject="), std::string::npos);
   EXPECT_EQ(form->Edit7->text(), U("Прочитайте файл Лицензии!!!"));
   EXPECT_EQ(StatusColor(), QColor(255, 0, 0));
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0], LocalPage(dir_, kTermsPageFile));
+  EXPECT_EQ(opened[0], LocalPage(dir_, "Лицензия.htm"));
 }
 
 TEST_F(PageRequestTest, AboutBoxLinks) {
@@ -77,7 +78,7 @@ TEST_F(PageRequestTest, AboutBoxLinks) {
 
     // The terms link runs the menu's request; the box stays open.
     QTest::mouseClick(AboutBox->sLabel5, Qt::LeftButton);
-    EXPECT_TRUE(Exists(kTermsPageFile));
+    EXPECT_TRUE(Exists("Лицензия.htm"));
     EXPECT_EQ(form->Edit7->text(), U("Прочитайте файл Лицензии!!!"));
     EXPECT_EQ(StatusColor(), QColor(255, 0, 0));
     EXPECT_TRUE(dialog.isVisible());
@@ -124,7 +125,7 @@ TEST_F(PageRequestTest, ContactAddressesAreSettings) {
   ASSERT_EQ(opened.size(), 3u);
   EXPECT_EQ(ReadMailTo(opened[0]).address, "me@example.org");
   EXPECT_EQ(ReadMailTo(opened[1]).address, "bugs@example.org");
-  EXPECT_NE(Read(kTermsPageFile).find("mailto:law@example.org?"), std::string::npos);
+  EXPECT_NE(Read("Лицензия.htm").find("mailto:law@example.org?"), std::string::npos);
 }
 
 // Both mail links go out with the address as the path and the fixed subject as
@@ -183,8 +184,8 @@ TEST_F(PageRequestTest, MailLinksOpenOnlyForAPlainAddress) {
 TEST_F(PageRequestTest, PageOpensOnlyWhenTheRequestWroteIt) {
   std::filesystem::create_directory(dir_ / "elsewhere");
   WriteFile(dir_ / "elsewhere" / "planted.htm", "planted");
-  std::filesystem::create_symlink("elsewhere/planted.htm", dir_ / kHelpPageFile);
-  std::filesystem::create_symlink("elsewhere/planted.htm", dir_ / kTermsPageFile);
+  std::filesystem::create_symlink("elsewhere/planted.htm", dir_ / kHelpFile.name);
+  std::filesystem::create_symlink("elsewhere/planted.htm", dir_ / kTermsFile.name);
   form->Help1->trigger();
   EXPECT_EQ(form->Edit7->text(), U("OK читаем Help!!!"));
   form->N3->trigger();
@@ -210,12 +211,12 @@ TEST_F(PageRequestTest, ContactsFileThatIsNotOursIsTakenForAbsent) {
   std::filesystem::rename(contacts, dir_ / "contacts.ini");
   std::filesystem::create_symlink(dir_ / "contacts.ini", contacts);
   form->N3->trigger();
-  EXPECT_NE(Read(kTermsPageFile).find("mailto:licence@example.org?"), std::string::npos);
+  EXPECT_NE(Read(kTermsFile.name).find("mailto:licence@example.org?"), std::string::npos);
 
   std::filesystem::remove(contacts);
   ASSERT_EQ(::mkfifo(contacts.c_str(), 0600), 0);
   form->N3->trigger();  // would wait for a writer for ever
-  EXPECT_NE(Read(kTermsPageFile).find("mailto:licence@example.org?"), std::string::npos);
+  EXPECT_NE(Read(kTermsFile.name).find("mailto:licence@example.org?"), std::string::npos);
   EXPECT_EQ(ReadContactAddresses().author, U("marivond@example.org"));
 }
 
@@ -224,7 +225,7 @@ TEST_F(PageRequestTest, ContactsFileThatIsNotOursIsTakenForAbsent) {
 TEST_F(PageRequestTest, TermsPageTakesOnlyAPlainAddress) {
   SetContact(dir_, "terms", U("x@y.example?attach=/home/user/.ssh/id_rsa&body=hi"));
   form->N3->trigger();
-  const std::string page = Read(kTermsPageFile);
+  const std::string page = Read(kTermsFile.name);
   EXPECT_NE(page.find("mailto:licence@example.org?subject="), std::string::npos);
   EXPECT_EQ(page.find("attach"), std::string::npos);
   EXPECT_EQ(page.find("y.example"), std::string::npos);

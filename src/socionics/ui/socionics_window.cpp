@@ -28,6 +28,7 @@
 #include "platform/text.h"
 #include "socionics/descriptions.h"
 #include "socionics/relations.h"
+#include "report/work_files.h"
 #include "viewer/about_box.h"
 
 // The tab pictures live in their own resource file of the static library.
@@ -38,10 +39,6 @@ namespace marivond {
 TForm4* Form4 = nullptr;
 
 namespace {
-
-// The one work file of the window. Every writer and every load uses this
-// spelling, since file names here are case-sensitive.
-constexpr char kSocioFile[] = "socio.txt";
 
 const QString kFailed = QStringLiteral("Ошибка");
 const QString kCheckAnswers =
@@ -514,7 +511,7 @@ void TForm4::DescribeWithCheck(QComboBox* combo, QPlainTextEdit* memo, void (*wr
     platform::Abort();
   }
   writer(platform::ToCp(combo->currentText()));
-  LoadLines(memo, kSocioFile);
+  LoadLines(memo, kSocioFile.name);
 }
 
 void TForm4::sSpeedButton2Click() { DescribeWithCheck(sComboBox1, sMemo3, &WriteMaleTypeTextFull); }
@@ -522,7 +519,7 @@ void TForm4::sSpeedButton3Click() { DescribeWithCheck(sComboBox2, sMemo2, &Write
 
 void TForm4::sSpeedButton4Click() {
   WriteMaleTypeTextBrief(platform::ToCp(sComboBox1->currentText()));
-  LoadLines(sMemo3, kSocioFile);
+  LoadLines(sMemo3, kSocioFile.name);
 }
 
 int TForm4::FontPoints(const QPlainTextEdit* memo) const {
@@ -562,7 +559,7 @@ void TForm4::sSpeedButton1Click() {
   const std::string male = platform::ToCp(sComboBox3->currentText());
   const std::string female = platform::ToCp(sComboBox4->currentText());
   WriteRelationText(LookUpRelation(male, female));
-  LoadLines(sMemo1, kSocioFile);
+  LoadLines(sMemo1, kSocioFile.name);
 }
 
 void TForm4::sLabel6Click() { platform::ShellOpen(WebPageOrDefault(reference_page_)); }

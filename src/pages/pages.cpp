@@ -1,4 +1,4 @@
-#include "report/pages.h"
+#include "pages/pages.h"
 
 #include <span>
 #include <string>
@@ -6,22 +6,10 @@
 
 #include "content_tables.h"
 #include "report/report_file.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
+#include "report/work_files.h"
 
 namespace marivond {
 namespace {
-
-// The Windows build hid a folder of its own under the Windows folder before
-// writing the help page; nothing creates that folder, and elsewhere there is
-// no such folder at all, so this does nothing off Windows.
-void HideVondFolder() {
-#ifdef _WIN32
-  SetFileAttributesA("c:\\windows\\vond", FILE_ATTRIBUTE_HIDDEN);
-#endif
-}
 
 // The address sits inside an attribute of the page: the characters that could
 // end the attribute or start markup go out as entities. They are ASCII, so the
@@ -45,8 +33,7 @@ std::string HtmlEscaped(std::string_view text) {
 }  // namespace
 
 int WriteHelpDocument() {
-  HideVondFolder();
-  auto file = ReportFile::Open(kHelpPageFile, "wb");
+  auto file = StartWorkFile(kHelpFile);
   if (!file) return 0;
   file->WritePiece(content::Find(content::help, "page").value_or(""));
   file->Close();
@@ -54,7 +41,7 @@ int WriteHelpDocument() {
 }
 
 int WriteTermsDocument(std::string_view contact_address) {
-  auto file = ReportFile::Open(kTermsPageFile, "w");
+  auto file = StartWorkFile(kTermsFile);
   if (!file) return 0;
   file->WritePiece(content::Find(content::terms, "before-address").value_or(""));
   file->WritePiece(HtmlEscaped(contact_address));

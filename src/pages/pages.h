@@ -6,12 +6,6 @@
 
 namespace marivond {
 
-// File names as they stand on disk. The terms page's name is Cyrillic: on
-// Linux file names are UTF-8, so it is kept in UTF-8 here (the page's own
-// bytes stay cp1251).
-inline constexpr const char kHelpPageFile[] = "help.htm";
-inline constexpr const char kTermsPageFile[] = "Лицензия.htm";
-
 // Writes the stored help page into "help.htm" byte for byte (mode "wb", so its
 // CR LF line ends go out as stored). 1 when written, 0 when the file cannot be
 // opened (nothing is written then).
