@@ -3,11 +3,13 @@
 // prose lines and empty lines), and its size reported against the target.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "content_tables.h"
@@ -23,7 +25,8 @@ using testing::Cp;
 // walk stops there, so one fault gives one message.
 class Layout {
  public:
-  Layout(std::string_view key, std::string_view text) : key_(Cp1251ToUtf8(key)) {
+  Layout(std::span<const content::Entry> table, std::string_view key, std::string_view text)
+      : key_(Cp1251ToUtf8(key)), where_(WhereIs(table, key)) {
     if (!text.ends_with('\n')) Fail("the text does not end with a line feed");
     std::size_t start = 0;
     for (std::size_t lf; (lf = text.find('\n', start)) != std::string_view::npos; start = lf + 1)
@@ -51,14 +54,17 @@ class Layout {
     return *line;
   }
   void End() {
-    if (!failed_ && next_ < lines_.size())
-      Fail("more lines than the layout has, from \"" + Cp1251ToUtf8(lines_[next_]) + "\"");
+    if (!failed_ && next_ < lines_.size()) {
+      ++next_;
+      Fail("more lines than the layout has, from \"" + Cp1251ToUtf8(lines_[next_ - 1]) + "\"");
+    }
   }
 
   void Fail(const std::string& what) {
     if (failed_) return;
     failed_ = true;
-    ADD_FAILURE() << key_ << ", line " << next_ << ": " << what;
+    ADD_FAILURE() << where_.first << ":" << where_.second + next_ << " (" << key_ << ", line " << next_
+                  << "): " << what;
   }
 
  private:
@@ -72,7 +78,17 @@ class Layout {
     return &lines_[next_++];
   }
 
+  // The file of the table and the line of the entry's "@@ ".
+  static std::pair<std::string, unsigned> WhereIs(std::span<const content::Entry> table, std::string_view key) {
+    for (const auto& t : content::AllTables())
+      if (t.entries.data() == table.data())
+        for (std::size_t i = 0; i < t.entries.size(); ++i)
+          if (t.entries[i].key == key) return {std::string(t.file), t.lines[i]};
+    return {"?", 0};
+  }
+
   std::string key_;
+  std::pair<std::string, unsigned> where_;
   std::vector<std::string> lines_;
   std::size_t next_ = 0;
   bool failed_ = false;
@@ -80,10 +96,10 @@ class Layout {
 
 // The table's keys are exactly these, in this order; a text per key.
 std::vector<std::string_view> TextsInOrder(std::span<const content::Entry> table, std::span<const char* const> keys) {
-  std::vector<std::string> stored, wanted;
-  for (const auto& e : table) stored.push_back(Cp1251ToUtf8(e.key));
-  for (const char* k : keys) wanted.emplace_back(k);
-  EXPECT_EQ(stored, wanted);
+  std::string stored, wanted;
+  for (const auto& e : table) stored += "\"" + Cp1251ToUtf8(e.key) + "\" ";
+  for (const char* k : keys) wanted += "\"" + std::string(k) + "\" ";
+  if (stored != wanted) ADD_FAILURE() << "keys stored: " << stored << "\nkeys in order: " << wanted;
   std::vector<std::string_view> texts;
   for (const char* k : keys) texts.push_back(content::Find(table, Cp(k)).value_or(""));
   return texts;
@@ -99,7 +115,7 @@ void ReportSize(const char* what, std::size_t total, std::size_t target) {
 struct FemaleLayout {
   const char* key;
   const char* title;
-  const char* pseudonym;  // nullptr: another pseudonym of the type, free to the writer
+  const char* pseudonym;  // nullptr: another pseudonym of the type, written with the prose
   const char* role;
   int epigraph, paragraphs, end;
 };
@@ -135,7 +151,7 @@ TEST(DescriptionContent, FemaleTextsFollowTheirLayout) {
   std::size_t total = 0;
   for (std::size_t i = 0; i < std::size(kFemale); ++i) {
     const FemaleLayout& f = kFemale[i];
-    Layout text(Cp(f.key), texts[i]);
+    Layout text(content::socionics_female, Cp(f.key), texts[i]);
     text.Line(Cp(f.title));
     text.Empty();
     if (f.pseudonym) {
@@ -259,7 +275,7 @@ TEST(DescriptionContent, FullMaleTextsFollowTheirLayout) {
     const bool no_end = std::string_view(m.key) == "Гексли" || std::string_view(m.key) == "Дюма";
     const std::string first_blank = m.sections == kNo ? "" : " ";
     const std::string blank = m.sections == kAll ? " " : "";
-    Layout text(Cp(m.key), texts[i]);
+    Layout text(content::socionics_male_full, Cp(m.key), texts[i]);
     text.Line(Cp(std::string(m.type_name) + " - \"" + m.role + "\" (" + m.key + ", " + m.code + ")"));
     text.Empty();
     text.Line(Cp("Описание по функциям" + first_blank));
@@ -296,7 +312,7 @@ TEST(DescriptionContent, BriefMaleTextsFollowTheirLayout) {
   std::size_t total = 0;
   for (std::size_t i = 0; i < std::size(kMale); ++i) {
     const MaleLayout& m = kMale[i];
-    Layout text(Cp(m.key), texts[i]);
+    Layout text(content::socionics_male_brief, Cp(m.key), texts[i]);
     text.Line(Cp(std::string(m.type_name) + " - \"" + m.short_name + "\""));
     text.Empty();
     for (int t = 1; t <= m.traits; ++t) {
