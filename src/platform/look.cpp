@@ -882,11 +882,18 @@ const QString& WinterSheet() {
   return sheet;
 }
 
+bool& LookLeftToQt() {
+  static bool left = false;
+  return left;
+}
+
 }  // namespace
+
+void LeaveLookToQt() { LookLeftToQt() = true; }
 
 void InstallLook() {
   InitResources();
-  QApplication::setStyle(new Style);
+  if (!LookLeftToQt()) QApplication::setStyle(new Style);
   for (const Substitute& substitute : kSubstitutes)
     QFont::insertSubstitutions(QLatin1String(substitute.face),
                                {QLatin1String(substitute.first), QLatin1String(substitute.second)});
@@ -908,6 +915,7 @@ QFont LayoutFace(const QString& family, int pixels, bool bold, bool italic) {
 }
 
 void DrawLook(QWidget* window) {
+  if (LookLeftToQt()) return;
   DrawnWindows().push_back(window);
   QObject::connect(window, &QObject::destroyed, [](QObject* gone) {
     std::erase(DrawnWindows(), gone);
@@ -915,6 +923,7 @@ void DrawLook(QWidget* window) {
 }
 
 void ApplyLook(QWidget* window, const QString& own_rules) {
+  if (LookLeftToQt()) return;
   window->setStyleSheet(own_rules.isEmpty() ? WinterSheet() : WinterSheet() + u'\n' + own_rules);
 }
 

@@ -29,4 +29,8 @@ void DrawLook(QWidget* window);
 // style sheet Qt stops passing a window's font on to its controls.
 void ApplyLook(QWidget* window, const QString& own_rules = {});
 
+// For measuring what the look costs: called before InstallLook, every window
+// keeps Qt's own style and gets no look of the program.
+void LeaveLookToQt();
+
 }  // namespace marivond::platform
