@@ -50,7 +50,7 @@ std::unique_ptr<QMessageBox> MakeBox(const BoxRequest& request) {
   if (request.kind == BoxKind::Error) icon = QMessageBox::Critical;
   if (request.kind == BoxKind::Information) icon = QMessageBox::Information;
   auto box = std::make_unique<QMessageBox>(icon, request.caption, request.text, QMessageBox::Ok, request.owner);
-  ApplyLook(box.get());
+  DrawLook(box.get());
   return box;
 }
 
