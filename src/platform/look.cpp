@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -217,9 +218,15 @@ enum class Part {
   kTabs,
   kTabPane,
   kScrollBar,  // keeps the desktop's colours, whatever ground its window has
+  kSpin,       // a number box: a field with its arrows inside
 };
 
-const char kRoleProperty[] = "marivondRole";
+// The roles the windows gave, by control: looked up at every metric and
+// drawing the style gives, so kept apart from Qt's slower named properties.
+QHash<const QObject*, Role>& Roles() {
+  static QHash<const QObject*, Role> roles;
+  return roles;
+}
 
 // The windows whose look the style draws, with their dialogs and popups. The
 // style asks for every metric it gives, so a window is found by its address.
@@ -237,9 +244,10 @@ bool Drawn(const QWidget* w) {
 }
 
 Part RolePart(const QWidget* w) {
-  const QVariant role = w->property(kRoleProperty);
-  if (!role.isValid()) return Part::kNone;
-  switch (static_cast<Role>(role.toInt())) {
+  const QHash<const QObject*, Role>& roles = Roles();
+  const auto found = roles.constFind(w);
+  if (found == roles.constEnd()) return Part::kNone;
+  switch (*found) {
     case Role::kPanel: return Part::kPanel;
     case Role::kBevel: return Part::kBevel;
     case Role::kStatusLine: return Part::kStatusLine;
@@ -273,6 +281,7 @@ Part PartOf(const QWidget* w) {
   if (qobject_cast<const QTabBar*>(w)) return Part::kTabs;
   if (qobject_cast<const QTabWidget*>(w)) return Part::kTabPane;
   if (qobject_cast<const QScrollBar*>(w)) return Part::kScrollBar;
+  if (qobject_cast<const QAbstractSpinBox*>(w)) return Part::kSpin;
   // The open list: the view a list shows in its popup.
   if (qobject_cast<const QAbstractItemView*>(w) && parent && qobject_cast<const QComboBox*>(parent->parentWidget()))
     return Part::kListPopup;
@@ -534,6 +543,9 @@ class Style : public QProxyStyle {
       case Part::kScrollBar:
         w->setPalette(Whole(QApplication::palette()));
         break;
+      case Part::kSpin:
+        SetColours(w, QColor::fromRgba(kSnow), QColor::fromRgba(kFieldInk), QColor::fromRgba(kSelection));
+        break;
       case Part::kMenuBar:
         SetColours(w, MenuBarBox().ground);
         break;
@@ -693,6 +705,16 @@ class Style : public QProxyStyle {
     }
     if (cc == CC_GroupBox && part == Part::kGroup) {
       if (const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(opt)) return DrawGroup(box, p, w);
+    }
+    if (cc == CC_SpinBox && part == Part::kSpin) {
+      if (const auto* spin = qstyleoption_cast<const QStyleOptionSpinBox*>(opt)) {
+        QStyleOptionSpinBox bare = *spin;
+        bare.frame = false;
+        QProxyStyle::drawComplexControl(cc, &bare, p, w);
+        const Box field = FieldBox(Part::kField, opt->state);
+        DrawEdges(p, opt->state & State_Enabled ? field : Off(field), opt->rect);
+        return;
+      }
     }
     if (cc == CC_ToolButton && part == Part::kTool) {
       if (const auto* tool = qstyleoption_cast<const QStyleOptionToolButton*>(opt)) return DrawTool(tool, p, w);
@@ -862,7 +884,10 @@ class Style : public QProxyStyle {
               return MenuItemSize(item, size);
           break;
         case CT_LineEdit:
-          if (part == Part::kField || part == Part::kStatusLine) return size + QSize(8, 2);
+          // A number box is as high as its field would be alone.
+          if (part == Part::kField || part == Part::kStatusLine ||
+              (part == Part::kListField && qobject_cast<const QAbstractSpinBox*>(w->parentWidget())))
+            return size + QSize(8, 2);
           break;
         case CT_ComboBox:
           if (part == Part::kList) return size + QSize(kDropDownWidth + 2 + 8, 2);
@@ -1101,6 +1126,10 @@ void DrawLook(QWidget* window) {
   });
 }
 
-void SetRole(QWidget* widget, Role role) { widget->setProperty(kRoleProperty, static_cast<int>(role)); }
+void SetRole(QWidget* widget, Role role) {
+  if (!Roles().contains(widget))
+    QObject::connect(widget, &QObject::destroyed, [](QObject* gone) { Roles().remove(gone); });
+  Roles().insert(widget, role);
+}
 
 }  // namespace marivond::platform

@@ -1,6 +1,8 @@
 // What the window system receives from the four windows and the notice box:
-// the resolved font of every control against the layout tables, the titles
-// of the platform windows, and a socionics window whose captions all fit.
+// the resolved font of every control against the layout tables, the winter
+// colours the style paints with no style sheet anywhere, the dimmed look of a
+// switched-off control, the titles of the platform windows, and a socionics
+// window whose captions all fit.
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
