@@ -998,6 +998,7 @@ class Style : public QProxyStyle {
     }
     QPalette palette = opt->palette;
     palette.setColor(QPalette::ButtonText, QColor::fromRgba(kMenuInk));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor::fromRgba(kOffInk));
     proxy()->drawItemText(p, opt->rect.adjusted(8, 3, -8, -3),
                           Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine |
                               Mnemonics(opt, w),
@@ -1036,7 +1037,7 @@ class Style : public QProxyStyle {
     text.setWidth(text.width() - item->reservedShortcutWidth);
     const QFont font = p->font();
     p->setFont(item->font);
-    p->setPen(QColor::fromRgba(kMenuInk));
+    p->setPen(QColor::fromRgba(enabled ? kMenuInk : kOffInk));
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine |
                       Mnemonics(item, w);
     QStringView caption(item->text);
@@ -1063,6 +1064,7 @@ class Style : public QProxyStyle {
     if (box->text.isEmpty()) return;
     QPalette palette = box->palette;
     if (box->textColor.isValid()) palette.setColor(QPalette::WindowText, box->textColor);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor::fromRgba(kOffInk));
     proxy()->drawItemText(p, label, Qt::AlignCenter | Qt::TextShowMnemonic | Mnemonics(box, w), palette,
                           box->state & State_Enabled, box->text, QPalette::WindowText);
     if (box->state & State_HasFocus) DrawFocus(box, label, p, w);

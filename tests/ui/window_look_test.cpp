@@ -283,6 +283,7 @@ TEST_F(WindowLookTest, SwitchedOffControlsLookDimmed) {
       {form->sButton3, {0, 14}, {5, 14}},       {form->Edit1, {0, 12}, {10, 12}},
       {form->sComboBox1, {0, 13}, {10, 13}},   {form->sCheckBox2, {0, 12}, {7, 12}},
       {w.sButton4, {0, 12}, {20, 20}},          {w.sSpeedButton2, {0, 11}, {5, 3}},
+      {form->sGroupBox1, {0, 70}, {3, 60}},
   };
   for (const Case& c : cases) {
     const QImage on = c.widget->grab().toImage();
