@@ -245,6 +245,10 @@ void TForm111::BuildLeftColumn(QWidget* client) {
     check->setObjectName(QString::fromLatin1(name));
     check->setGeometry(place);
     check->setFont(corsiva);
+    QPalette orange = check->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+      orange.setColor(role, QColor(242, 121, 0));
+    check->setPalette(orange);
     return check;
   };
   sCheckBox1 = box("sCheckBox1", QStringLiteral("Китайский гороскоп"), QRect(0, 176, 265, 24));

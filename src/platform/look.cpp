@@ -68,7 +68,7 @@ constexpr QRgb kButtonLine = 0xff5f8dbf;   // also the open list, the answer mar
 constexpr QRgb kFocusLine = 0xff1d4f8c;    // focused button and square, left of the caption bars
 constexpr QRgb kSelection = 0xff5b93cf;    // selected text and items, right of the caption bars
 constexpr QRgb kTickLine = 0xffc6dcf2;
-constexpr QRgb kTickCentre = 0xfff27900;   // also the tick boxes' captions
+constexpr QRgb kTickCentre = 0xfff27900;
 constexpr QRgb kTickMiddle = 0xfff29a40;
 constexpr QRgb kTickFocus = 0x1effffff;    // white at 30 of 255 over a focused tick box
 constexpr QRgb kGroupFoot = 0xffd5e6f6;
@@ -487,9 +487,9 @@ class Style : public QProxyStyle {
         SetColours(w, QColor::fromRgba(kSnow), QColor::fromRgba(kFieldInk));
         break;
       case Part::kList:
-        // The list hands its palette on to its popup, whose items and scroll
-        // bar keep the desktop's colours: the list draws itself and its field
-        // has its own.
+        // The ink of the chosen item where one cannot type; the open list
+        // takes the desktop's colours again (kListPopup).
+        SetColours(w, QBrush(), QColor::fromRgba(kFieldInk));
         break;
       case Part::kListPopup: {
         // The open list and its scroll bar start from the desktop's colours,
@@ -506,9 +506,17 @@ class Style : public QProxyStyle {
       case Part::kTool:
         SetColours(w, ButtonBox(QStyle::State_Enabled).ground, QColor::fromRgba(kInk));
         break;
-      case Part::kTick:
-        SetColours(w, QColor(Qt::transparent), QColor::fromRgba(kTickCentre));
+      case Part::kTick: {
+        // The caption keeps a colour its window gives it, else the desktop's
+        // window text (not the ink of a group box around it); switched off, it fades.
+        const bool own = w->testAttribute(Qt::WA_SetPalette);
+        SetColours(w, QColor(Qt::transparent));
+        QPalette caption = w->palette();
+        if (!own) caption.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
+        caption.setColor(QPalette::Disabled, QPalette::WindowText, QColor::fromRgba(kOffInk));
+        w->setPalette(caption);
         break;
+      }
       case Part::kAnswer:
         SetColours(w, QColor(Qt::transparent), QColor::fromRgba(kAnswerInk));
         break;
@@ -654,7 +662,8 @@ class Style : public QProxyStyle {
           return;
         break;
       case CE_ComboBoxLabel:
-        if (part == Part::kList) return;  // the field typed into shows the text
+        // The field typed into shows the text of a list one may type into.
+        if (part == Part::kList && static_cast<const QComboBox*>(w)->isEditable()) return;
         break;
       case CE_MenuBarItem:
         if (part == Part::kMenuBar) return DrawMenuBarItem(opt, p, w);
