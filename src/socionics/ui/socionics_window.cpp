@@ -108,8 +108,10 @@ QPlainTextEdit* Memo(QWidget* parent, const QString& name, QRect place) {
   QFont font = SansSerif(kSmallPixels);
   font.setPointSize(8);
   memo->setFont(font);
+  // White, and its frame a shade darker than white.
   QPalette colours = memo->palette();
   colours.setColor(QPalette::Base, Qt::white);
+  colours.setColor(QPalette::Window, Qt::white);
   colours.setColor(QPalette::Text, Qt::black);
   memo->setPalette(colours);
   return memo;
