@@ -1,4 +1,4 @@
-// The floor of the start-up measurement: an empty Qt window of the given size.
+// A floor of the start-up measurement: an empty Qt window of the given size.
 #include <QApplication>
 #include <QWidget>
 
@@ -11,6 +11,6 @@ int main(int argc, char** argv) {
   QWidget window;
   window.resize(argc > 2 ? std::atoi(argv[1]) : 872, argc > 2 ? std::atoi(argv[2]) : 392);
   window.show();
-  QuitAtFirstPass();
+  QuitAtFirstPaint(&window);
   return app.exec();
 }

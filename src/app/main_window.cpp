@@ -65,7 +65,7 @@ QFont DesktopFont() {
 QLabel* Panel(QWidget* parent, const char* name, const QString& caption, QRect place, const QFont& font) {
   auto* panel = new QLabel(caption, parent);
   panel->setObjectName(QString::fromLatin1(name));
-  panel->setProperty("panel", true);
+  platform::SetRole(panel, platform::Role::kPanel);
   panel->setAlignment(Qt::AlignCenter);
   panel->setGeometry(place);
   panel->setFont(font);
@@ -91,7 +91,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, Q
 QFrame* Bevel(QWidget* parent, const char* name, QRect place) {
   auto* bevel = new QFrame(parent);
   bevel->setObjectName(QString::fromLatin1(name));
-  bevel->setProperty("bevel", true);
+  platform::SetRole(bevel, platform::Role::kBevel);
   bevel->setFrameShape(QFrame::Box);
   bevel->setGeometry(place);
   bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -300,6 +300,7 @@ void TForm111::BuildLeftColumn(QWidget* client) {
   Edit5 = Edit(client, "Edit5", QRect(136, 128, 137, 24), field);
   Edit6 = Edit(client, "Edit6", QRect(272, 128, 145, 24), field);
   Edit7 = Edit(client, "Edit7", QRect(0, 152, 417, 24), field);
+  platform::SetRole(Edit7, platform::Role::kStatusLine);
 
   const QFont corsiva = LayoutFace(QStringLiteral("Monotype Corsiva"), 16, true, true);
   auto box = [&](const char* name, const QString& caption, QRect place) {
@@ -307,6 +308,10 @@ void TForm111::BuildLeftColumn(QWidget* client) {
     check->setObjectName(QString::fromLatin1(name));
     check->setGeometry(place);
     check->setFont(corsiva);
+    QPalette orange = check->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+      orange.setColor(role, QColor(242, 121, 0));
+    check->setPalette(orange);
     return check;
   };
   sCheckBox1 = box("sCheckBox1", QStringLiteral("Китайский гороскоп"), QRect(0, 176, 265, 24));
@@ -345,6 +350,7 @@ void TForm111::BuildMiddleColumn(QWidget* client) {
   sGroupBox1->setFont(Narrow(16, true));
   sLabel1 = new QLabel(sGroupBox1);
   sLabel1->setObjectName(QStringLiteral("sLabel1"));
+  platform::SetRole(sLabel1, platform::Role::kNote);
   sLabel1->setGeometry(8, 24, 193, 107);
   sLabel1->setWordWrap(true);
   sLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -357,11 +363,13 @@ void TForm111::BuildMiddleColumn(QWidget* client) {
 void TForm111::BuildRightColumn(QWidget* client) {
   sTabControl1 = new QFrame(client);
   sTabControl1->setObjectName(QStringLiteral("sTabControl1"));
+  platform::SetRole(sTabControl1, platform::Role::kSquare);
   sTabControl1->setGeometry(656, 6, 209, 201);
   sTabControl1->setFocusPolicy(Qt::StrongFocus);
 
   sDragBar1 = new DragBar(QStringLiteral(" Квадрат Пифагора"), sTabControl1);
   sDragBar1->setObjectName(QStringLiteral("sDragBar1"));
+  platform::SetRole(sDragBar1, platform::Role::kDragBar);
   sDragBar1->setGeometry(4, 6, 201, 20);
   sDragBar1->setFont(LayoutFace(QStringLiteral("MS Sans Serif"), 11, true));
   sDragBar1->setCursor(Qt::PointingHandCursor);

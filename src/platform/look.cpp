@@ -1,13 +1,15 @@
 #include "platform/look.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
+#include <QDialogButtonBox>
 #include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,8 +19,12 @@
 #include <QPainterPath>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -33,14 +39,14 @@ static void InitResources() { Q_INIT_RESOURCE(marivond); }
 namespace marivond::platform {
 namespace {
 
-// The winter colours of the main window. winter.qss paints the other windows
-// with the same values: a colour changed here is changed there too.
+// The winter colours: pale ice on a deep blue ground. The one table of them;
+// every window takes its look from here.
 namespace winter {
-constexpr QRgb kIce = 0xfff4f9ff;          // menus, top of the menu bar and group box, tick box, title box
+constexpr QRgb kIce = 0xfff4f9ff;          // menus, top of the menu bar and group box, tick box, title box, tabs
 constexpr QRgb kSnow = 0xfffbfdff;         // fields and lists, top of the panels
 constexpr QRgb kWhite = 0xffffffff;        // focused field, top of the buttons, square caption
 constexpr QRgb kMenuInk = 0xff102a4c;
-constexpr QRgb kInk = 0xff0f2d56;          // panels, buttons, group box, square
+constexpr QRgb kInk = 0xff0f2d56;          // panels, buttons, group box, square, tabs
 constexpr QRgb kFieldInk = 0xff0c2140;
 constexpr QRgb kMenuHighlight = 0xffb8d6f3;
 constexpr QRgb kMenuBarFoot = 0xffd3e5f7;
@@ -58,17 +64,26 @@ constexpr QRgb kButtonFoot = 0xffbcd6f0;   // also the foot of the list's drop-d
 constexpr QRgb kHoverMiddle = 0xffeef6ff;
 constexpr QRgb kHoverFoot = 0xffcfe4f9;
 constexpr QRgb kPressed = 0xffa9c9ea;
-constexpr QRgb kButtonLine = 0xff5f8dbf;   // also the open list
-constexpr QRgb kFocusLine = 0xff1d4f8c;    // focused button and square, left of the caption bar
-constexpr QRgb kSelection = 0xff5b93cf;    // selected text and items, right of the caption bar
+constexpr QRgb kButtonLine = 0xff5f8dbf;   // also the open list, the answer marks and the tabs
+constexpr QRgb kFocusLine = 0xff1d4f8c;    // focused button and square, left of the caption bars
+constexpr QRgb kSelection = 0xff5b93cf;    // selected text and items, right of the caption bars
 constexpr QRgb kTickLine = 0xffc6dcf2;
-constexpr QRgb kTickCentre = 0xfff27900;   // also the tick boxes' captions
+constexpr QRgb kTickCentre = 0xfff27900;
 constexpr QRgb kTickMiddle = 0xfff29a40;
 constexpr QRgb kTickFocus = 0x1effffff;    // white at 30 of 255 over a focused tick box
 constexpr QRgb kGroupFoot = 0xffd5e6f6;
 constexpr QRgb kSquareTop = 0xffeaf3fc;
 constexpr QRgb kSquareFoot = 0xffc2daf1;
 constexpr QRgb kNoteInk = 0xff480000;      // today's dream note
+constexpr QRgb kQuestionInk = 0xffffff00;  // the caption over the test's questions
+constexpr QRgb kAnswerInk = 0xff00ff80;    // the answers of the tests
+constexpr QRgb kPage = 0xff77abca;         // the socionics window's pages
+constexpr QRgb kDeepPageFoot = 0xff163d6e; // the questions' deep ground, from kFocusLine down
+constexpr QRgb kSwatchLine = 0xff404040;   // the edge of a colour shown on a button
+// A control that is switched off: flat, pale, its text faded.
+constexpr QRgb kOffGround = 0xffe9eef3;
+constexpr QRgb kOffLine = 0xffaab8c6;
+constexpr QRgb kOffInk = 0xff8a98a8;
 }  // namespace winter
 
 // A gradient across the box it fills: 0 to 1 from top to bottom, or from left
@@ -162,7 +177,19 @@ void Paint(QPainter* p, const Box& box, const QRect& r) {
   DrawEdges(p, box, r);
 }
 
-// The main window's controls, as the style tells them apart.
+// A control that is switched off keeps its shape, flat and pale.
+Box Off(Box box) {
+  if (box.ground.style() != Qt::NoBrush) box.ground = QColor::fromRgba(winter::kOffGround);
+  for (QRgb& colour : box.colour) colour = winter::kOffLine;
+  return box;
+}
+
+void Paint(QPainter* p, const Box& box, const QRect& r, QStyle::State state) {
+  Paint(p, state & QStyle::State_Enabled ? box : Off(box), r);
+}
+
+// The controls, as the style tells them apart: by their type, or by the role
+// the window gave them (SetRole).
 enum class Part {
   kNone,
   kMenuBar,
@@ -170,79 +197,110 @@ enum class Part {
   kPanel,      // a caption over a column of fields
   kBevel,      // a column's raised edge
   kField,
-  kListField,  // the field typed into inside a book list
+  kStatusLine, // a field whose ground is its palette's, which the window changes
+  kListField,  // the field typed into inside a list or a number box
   kButton,
+  kSwatch,     // a button that shows a colour
+  kTool,       // a small button without focus
   kTick,
+  kAnswer,     // a radio button
   kList,
-  kListPopup,  // the open book list
+  kListPopup,  // the open list
   kGroup,
-  kSquare,     // the Pythagoras square's frame
+  kHolder,     // a group that only holds its controls
+  kSquare,     // the frame that holds the Pythagoras square
   kSquareLabel,
   kDragBar,
+  kQuestionBar,
   kNote,
+  kPage,
+  kDeepPage,
+  kTabs,
+  kTabPane,
+  kScrollBar,  // keeps the desktop's colours, whatever ground its window has
+  kSpin,       // a number box: a field with its arrows inside
 };
 
-// The windows whose look the style draws. The style asks for every metric it
-// gives, so a widget's window is found by its address alone.
+// The roles the windows gave, by control: looked up at every metric and
+// drawing the style gives, so kept apart from Qt's slower named properties.
+QHash<const QObject*, Role>& Roles() {
+  static QHash<const QObject*, Role> roles;
+  return roles;
+}
+
+// The windows whose look the style draws, with their dialogs and popups. The
+// style asks for every metric it gives, so a window is found by its address.
 std::vector<const QObject*>& DrawnWindows() {
   static std::vector<const QObject*> windows;
   return windows;
 }
 
-// Whether the widget belongs to a window whose look the style draws; popups
-// belong to the window they open from.
 bool Drawn(const QWidget* w) {
   const std::vector<const QObject*>& windows = DrawnWindows();
   if (windows.empty()) return false;
-  for (; w; w = w->parentWidget()) {
+  for (; w; w = w->parentWidget())
     if (std::find(windows.begin(), windows.end(), w) != windows.end()) return true;
-    if (w->isWindow() && w->windowType() != Qt::Popup) return false;
-  }
   return false;
+}
+
+Part RolePart(const QWidget* w) {
+  const QHash<const QObject*, Role>& roles = Roles();
+  const auto found = roles.constFind(w);
+  if (found == roles.constEnd()) return Part::kNone;
+  switch (*found) {
+    case Role::kPanel: return Part::kPanel;
+    case Role::kBevel: return Part::kBevel;
+    case Role::kStatusLine: return Part::kStatusLine;
+    case Role::kSquare: return Part::kSquare;
+    case Role::kDragBar: return Part::kDragBar;
+    case Role::kQuestionBar: return Part::kQuestionBar;
+    case Role::kNote: return Part::kNote;
+    case Role::kPage: return Part::kPage;
+    case Role::kDeepPage: return Part::kDeepPage;
+    case Role::kHolder: return Part::kHolder;
+    case Role::kSwatch: return Part::kSwatch;
+  }
+  return Part::kNone;
 }
 
 Part PartOf(const QWidget* w) {
   if (!w || !Drawn(w)) return Part::kNone;
+  if (const Part part = RolePart(w); part != Part::kNone) return part;
   const QWidget* parent = w->parentWidget();
   if (qobject_cast<const QLineEdit*>(w))
-    return qobject_cast<const QComboBox*>(parent) ? Part::kListField : Part::kField;
+    return qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent) ? Part::kListField
+                                                                                                 : Part::kField;
   if (qobject_cast<const QPushButton*>(w)) return Part::kButton;
+  if (qobject_cast<const QToolButton*>(w)) return Part::kTool;
   if (qobject_cast<const QCheckBox*>(w)) return Part::kTick;
+  if (qobject_cast<const QRadioButton*>(w)) return Part::kAnswer;
   if (qobject_cast<const QComboBox*>(w)) return Part::kList;
   if (qobject_cast<const QGroupBox*>(w)) return Part::kGroup;
   if (qobject_cast<const QMenuBar*>(w)) return Part::kMenuBar;
   if (qobject_cast<const QMenu*>(w)) return Part::kMenu;
-  if (qobject_cast<const QAbstractItemView*>(w)) return Part::kListPopup;
-  if (qobject_cast<const QLabel*>(w)) {
-    if (w->property("panel").toBool()) return Part::kPanel;
-    if (w->objectName() == QLatin1String("sDragBar1")) return Part::kDragBar;
-    if (w->objectName() == QLatin1String("sLabel1")) return Part::kNote;
-    if (parent && parent->objectName() == QLatin1String("sTabControl1")) return Part::kSquareLabel;
-    return Part::kNone;
-  }
-  if (qobject_cast<const QFrame*>(w)) {
-    if (w->property("bevel").toBool()) return Part::kBevel;
-    if (w->objectName() == QLatin1String("sTabControl1")) return Part::kSquare;
-  }
+  if (qobject_cast<const QTabBar*>(w)) return Part::kTabs;
+  if (qobject_cast<const QTabWidget*>(w)) return Part::kTabPane;
+  if (qobject_cast<const QScrollBar*>(w)) return Part::kScrollBar;
+  if (qobject_cast<const QAbstractSpinBox*>(w)) return Part::kSpin;
+  // The open list: the view a list shows in its popup.
+  if (qobject_cast<const QAbstractItemView*>(w) && parent && qobject_cast<const QComboBox*>(parent->parentWidget()))
+    return Part::kListPopup;
+  if (qobject_cast<const QLabel*>(w) && parent && RolePart(parent) == Part::kSquare) return Part::kSquareLabel;
   return Part::kNone;
 }
 
 using namespace winter;
 
-// The status line under the dates keeps its own ground, focused or not: the
-// palette's base colour, which the window changes to tell how a request went.
-bool IsStatusLine(const QWidget* w) { return w && w->objectName() == QLatin1String("Edit7"); }
-
-Box FieldBox(const QWidget* w, QStyle::State state, const QPalette* palette = nullptr) {
+Box FieldBox(Part part, QStyle::State state, const QPalette* palette = nullptr) {
   const bool focus = state & QStyle::State_HasFocus;
   QBrush ground = QColor::fromRgba(focus ? kWhite : kSnow);
-  if (IsStatusLine(w)) ground = palette ? palette->base() : QBrush(QColor::fromRgba(kQuoteField));
+  if (part == Part::kStatusLine) ground = palette ? palette->base() : QBrush(QColor::fromRgba(kQuoteField));
   return Outlined(ground, focus ? kFieldFocusLine : kFieldLine, 2);
 }
 
 Box ButtonBox(QStyle::State state) {
   QBrush ground;
-  if (state & QStyle::State_Sunken)
+  if (state & (QStyle::State_Sunken | QStyle::State_On))
     ground = QColor::fromRgba(kPressed);
   else if ((state & QStyle::State_Enabled) && (state & QStyle::State_MouseOver))
     ground = Gradient({{0, kWhite}, {0.45, kHoverMiddle}, {1, kHoverFoot}});
@@ -251,18 +309,19 @@ Box ButtonBox(QStyle::State state) {
   return Outlined(ground, state & QStyle::State_HasFocus ? kFocusLine : kButtonLine, 4);
 }
 
-Box TickBox(QStyle::State state) {
-  QBrush ground = QColor::fromRgba(kIce);
-  if (state & QStyle::State_On) {
-    QRadialGradient gradient(0.5, 0.5, 0.6, 0.5, 0.5);
-    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
-    gradient.setColorAt(0, QColor::fromRgba(kTickCentre));
-    gradient.setColorAt(0.55, QColor::fromRgba(kTickMiddle));
-    gradient.setColorAt(0.6, QColor::fromRgba(kIce));
-    ground = QBrush(gradient);
-  }
-  return Outlined(ground, kTickLine, 2);
+// A tick or an answer mark: ice, with an orange dot when on.
+QBrush MarkGround(QStyle::State state) {
+  if (!(state & QStyle::State_On)) return QColor::fromRgba(kIce);
+  QRadialGradient gradient(0.5, 0.5, 0.6, 0.5, 0.5);
+  gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+  gradient.setColorAt(0, QColor::fromRgba(kTickCentre));
+  gradient.setColorAt(0.55, QColor::fromRgba(kTickMiddle));
+  gradient.setColorAt(0.6, QColor::fromRgba(kIce));
+  return QBrush(gradient);
 }
+
+Box TickBox(QStyle::State state) { return Outlined(MarkGround(state), kTickLine, 2); }
+Box AnswerBox(QStyle::State state) { return Outlined(MarkGround(state), kButtonLine, 6); }
 
 Box PanelBox() {
   return Outlined(Gradient({{0, kSnow}, {0.5, kPanelMiddle}, {1, kPanelFoot}}), kPanelLine, 3);
@@ -295,11 +354,31 @@ Box MenuBarBox() {
 Box GroupBox() { return Outlined(Gradient({{0, kIce}, {1, kGroupFoot}}), kBevelLight, 4); }
 Box GroupTitleBox() { return Outlined(QColor::fromRgba(kIce), kBevelLight, 3); }
 Box ListBox() { return Outlined(QColor::fromRgba(kSnow), kFieldLine, 2); }
+Box PageBox() { return Box{QColor::fromRgba(kPage)}; }
+Box DeepPageBox() { return Box{Gradient({{0, kFocusLine}, {1, kDeepPageFoot}})}; }
 
 Box DropDownBox() {
   Box box{Gradient({{0, kWhite}, {1, kButtonFoot}})};
   box.width[kLeft] = 1;
   box.colour[kLeft] = kFieldLine;
+  return box;
+}
+
+// A tab: a button's colours, open toward its page; the chosen one in the
+// page's ice.
+Box TabBox(QStyle::State state) {
+  Box box = ButtonBox(state & ~(QStyle::State_HasFocus | QStyle::State_Sunken));
+  if (state & QStyle::State_Selected) box.ground = QColor::fromRgba(kIce);
+  box.radius = 0;
+  box.width[kBottom] = 0;
+  return box;
+}
+
+Box TabPaneBox() { return Outlined(QColor::fromRgba(kIce), kButtonLine, 0); }
+
+// The colour of a swatch button: its palette's button colour, a dark edge.
+Box SwatchBox(const QPalette& palette) {
+  Box box = Outlined(palette.button(), kSwatchLine, 0);
   return box;
 }
 
@@ -312,9 +391,12 @@ QRect DropDownRect(const QRect& list) {
 }
 
 // Tick boxes: a box of 13 pixels within its edges at the left, the caption 6
-// pixels after it.
+// pixels after it. Answer marks: 13 pixels with their edge, the caption 4
+// pixels after.
 constexpr int kTickSize = 15;
 constexpr int kTickSpacing = 6;
+constexpr int kAnswerSize = 13;
+constexpr int kAnswerSpacing = 4;
 
 // The caption box of the group box: 8 pixels in, 4 pixels of room about the text.
 QRect GroupLabelRect(const QStyleOptionGroupBox* box) {
@@ -322,6 +404,9 @@ QRect GroupLabelRect(const QStyleOptionGroupBox* box) {
   return QRect(box->rect.x() + 8 + 1 + 4, box->rect.y() + 1, width, box->fontMetrics.height());
 }
 constexpr int kGroupTop = 9;  // room above the group box's frame for its caption
+
+// The least a button of a box or dialog gets, as the desktop's style gives.
+constexpr QSize kLeastButton(80, 25);
 
 const QIcon& DropDownArrow() {
   static const QIcon arrow(LoadPng(QStringLiteral(":/marivond/arrow_down.png")));
@@ -340,15 +425,18 @@ QPalette Whole(QPalette palette) {
   return palette;
 }
 
-// The colours a control's text and ground take from its palette.
+// The colours a control's text and ground take from its palette; switched
+// off, its text fades.
 void SetColours(QWidget* w, const QBrush& ground, const QColor& ink = {}, const QColor& selection = {}) {
   QPalette palette = w->palette();
   if (ground.style() != Qt::NoBrush)
     for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, w->backgroundRole(), QPalette::Window})
       palette.setBrush(role, ground);
   if (ink.isValid()) {
-    for (QPalette::ColorRole role : {QPalette::ButtonText, w->foregroundRole(), QPalette::WindowText, QPalette::Text})
+    for (QPalette::ColorRole role : {QPalette::ButtonText, w->foregroundRole(), QPalette::WindowText, QPalette::Text}) {
       palette.setColor(role, ink);
+      palette.setColor(QPalette::Disabled, role, QColor::fromRgba(kOffInk));
+    }
     QColor placeholder = ink;
     placeholder.setAlpha((ink.alpha() + 1) / 2);
     palette.setColor(QPalette::PlaceholderText, placeholder);
@@ -357,8 +445,8 @@ void SetColours(QWidget* w, const QBrush& ground, const QColor& ink = {}, const 
   w->setPalette(palette);
 }
 
-// The desktop's own style, drawing the winter look of the main window (see
-// DrawLook) and, for every window, the menu bar's overflow arrow, which every
+// The desktop's own style, drawing the winter look of every window given to
+// DrawLook and, for every window, the menu bar's overflow arrow, which every
 // menu bar asks for when it is made: read as PNG outright (see LoadPng), it
 // spares the start-up the loading of every image plug-in.
 class Style : public QProxyStyle {
@@ -382,11 +470,15 @@ class Style : public QProxyStyle {
     const Part part = PartOf(w);
     switch (part) {
       case Part::kNone:
+      case Part::kSwatch:  // its colour is the window's
         return;
-      case Part::kField: {
+      case Part::kField:
+        SetColours(w, FieldBox(part, {}).ground, QColor::fromRgba(kFieldInk), QColor::fromRgba(kSelection));
+        break;
+      case Part::kStatusLine: {
         // A status colour set before the line was first shown stays.
-        const bool status = IsStatusLine(w) && w->palette().isBrushSet(QPalette::Active, QPalette::Base);
-        SetColours(w, status ? w->palette().base() : FieldBox(w, {}).ground, QColor::fromRgba(kFieldInk),
+        const bool status = w->palette().isBrushSet(QPalette::Active, QPalette::Base);
+        SetColours(w, status ? w->palette().base() : FieldBox(part, {}).ground, QColor::fromRgba(kFieldInk),
                    QColor::fromRgba(kSelection));
         break;
       }
@@ -395,9 +487,9 @@ class Style : public QProxyStyle {
         SetColours(w, QColor::fromRgba(kSnow), QColor::fromRgba(kFieldInk));
         break;
       case Part::kList:
-        // The list hands its palette on to its popup, whose items and scroll
-        // bar keep the desktop's colours: the list draws itself and its field
-        // has its own.
+        // The ink of the chosen item where one cannot type; the open list
+        // takes the desktop's colours again (kListPopup).
+        SetColours(w, QBrush(), QColor::fromRgba(kFieldInk));
         break;
       case Part::kListPopup: {
         // The open list and its scroll bar start from the desktop's colours,
@@ -411,15 +503,28 @@ class Style : public QProxyStyle {
         break;
       }
       case Part::kButton:
+      case Part::kTool:
         SetColours(w, ButtonBox(QStyle::State_Enabled).ground, QColor::fromRgba(kInk));
         break;
-      case Part::kTick:
-        SetColours(w, QColor(Qt::transparent), QColor::fromRgba(kTickCentre));
+      case Part::kTick: {
+        // The caption keeps a colour its window gives it, else the desktop's
+        // window text (not the ink of a group box around it); switched off, it fades.
+        const bool own = w->testAttribute(Qt::WA_SetPalette);
+        SetColours(w, QColor(Qt::transparent));
+        QPalette caption = w->palette();
+        if (!own) caption.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
+        caption.setColor(QPalette::Disabled, QPalette::WindowText, QColor::fromRgba(kOffInk));
+        w->setPalette(caption);
+        break;
+      }
+      case Part::kAnswer:
+        SetColours(w, QColor(Qt::transparent), QColor::fromRgba(kAnswerInk));
         break;
       case Part::kPanel:
         SetColours(w, PanelBox().ground, QColor::fromRgba(kInk));
         break;
       case Part::kBevel:
+      case Part::kHolder:
         SetColours(w, QColor(Qt::transparent));
         break;
       case Part::kGroup:
@@ -434,8 +539,20 @@ class Style : public QProxyStyle {
       case Part::kDragBar:
         SetColours(w, DragBarBox().ground, QColor::fromRgba(kWhite));
         break;
+      case Part::kQuestionBar:
+        SetColours(w, DragBarBox().ground, QColor::fromRgba(kQuestionInk));
+        break;
       case Part::kNote:
         SetColours(w, QColor(Qt::transparent), QColor::fromRgba(kNoteInk));
+        break;
+      case Part::kPage:
+      case Part::kDeepPage:
+        break;  // painted whole; their controls keep the window's colours
+      case Part::kScrollBar:
+        w->setPalette(Whole(QApplication::palette()));
+        break;
+      case Part::kSpin:
+        SetColours(w, QColor::fromRgba(kSnow), QColor::fromRgba(kFieldInk), QColor::fromRgba(kSelection));
         break;
       case Part::kMenuBar:
         SetColours(w, MenuBarBox().ground);
@@ -443,14 +560,22 @@ class Style : public QProxyStyle {
       case Part::kMenu:
         SetColours(w, QColor::fromRgba(kIce), QColor::fromRgba(kMenuInk));
         break;
+      case Part::kTabs:
+        SetColours(w, QBrush(), QColor::fromRgba(kInk));
+        break;
+      case Part::kTabPane:
+        break;
     }
     switch (part) {
       case Part::kPanel:
       case Part::kBevel:
       case Part::kSquare:
       case Part::kDragBar:
+      case Part::kQuestionBar:
       case Part::kMenuBar:
       case Part::kListPopup:
+      case Part::kPage:
+      case Part::kDeepPage:
         w->setAttribute(Qt::WA_StyledBackground);
         break;
       default:
@@ -464,33 +589,55 @@ class Style : public QProxyStyle {
   void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w) const override {
     const Part part = PartOf(w);
     if (part == Part::kNone) return QProxyStyle::drawPrimitive(pe, opt, p, w);
+    const State state = opt->state;
     switch (pe) {
       case PE_Widget:
         switch (part) {
-          case Part::kPanel: return Paint(p, PanelBox(), opt->rect);
-          case Part::kBevel: return Paint(p, BevelBox(), opt->rect);
-          case Part::kSquare: return Paint(p, SquareBox(opt->state), opt->rect);
-          case Part::kDragBar: return Paint(p, DragBarBox(), opt->rect);
-          case Part::kMenuBar: return Paint(p, MenuBarBox(), opt->rect);
-          case Part::kListPopup: return Paint(p, Outlined(QColor::fromRgba(kSnow), kButtonLine, 0), opt->rect);
+          case Part::kPanel: return Paint(p, PanelBox(), opt->rect, state);
+          case Part::kBevel: return Paint(p, BevelBox(), opt->rect, state);
+          case Part::kSquare: return Paint(p, SquareBox(state), opt->rect, state);
+          case Part::kDragBar:
+          case Part::kQuestionBar: return Paint(p, DragBarBox(), opt->rect, state);
+          case Part::kMenuBar: return Paint(p, MenuBarBox(), opt->rect, state);
+          case Part::kListPopup: return Paint(p, Outlined(QColor::fromRgba(kSnow), kButtonLine, 0), opt->rect, state);
+          case Part::kPage: return Paint(p, PageBox(), opt->rect);
+          case Part::kDeepPage: return Paint(p, DeepPageBox(), opt->rect);
           default: break;
         }
         break;
       case PE_PanelLineEdit:
         if (part == Part::kListField) return;  // the list draws its own ground
-        if (part == Part::kField) return Paint(p, FieldBox(w, opt->state, &opt->palette), opt->rect);
+        if (part == Part::kField || part == Part::kStatusLine)
+          return Paint(p, FieldBox(part, state, &opt->palette), opt->rect, state);
         break;
       case PE_IndicatorCheckBox:
-        if (part == Part::kTick) return Paint(p, TickBox(opt->state), opt->rect);
+        if (part == Part::kTick) return Paint(p, TickBox(state), opt->rect, state);
+        break;
+      case PE_IndicatorRadioButton:
+        if (part == Part::kAnswer) return Paint(p, AnswerBox(state), opt->rect, state);
         break;
       case PE_PanelMenuBar:
         if (part == Part::kMenuBar) return;
         break;
       case PE_PanelMenu:
+        // The menu asks for its panel with no state at all.
         if (part == Part::kMenu) return Paint(p, Outlined(QColor::fromRgba(kIce), kFieldLine, 0), opt->rect);
         break;
       case PE_FrameMenu:
         if (part == Part::kMenu) return;  // drawn with the panel
+        break;
+      case PE_FrameGroupBox:
+        if (part == Part::kHolder) return;
+        break;
+      case PE_FrameTabWidget:
+        if (part == Part::kTabPane) return Paint(p, TabPaneBox(), opt->rect, state);
+        break;
+      case PE_FrameTabBarBase:
+        if (part == Part::kTabs) return;  // the pane's edge runs under the tabs
+        break;
+      case PE_PanelButtonTool:
+      case PE_PanelButtonBevel:
+        if (part == Part::kTool || part == Part::kButton) return Paint(p, ButtonBox(state), opt->rect, state);
         break;
       default:
         break;
@@ -504,17 +651,19 @@ class Style : public QProxyStyle {
     switch (ce) {
       case CE_PushButton:
         if (part == Part::kButton) return DrawButton(opt, p, w);
+        if (part == Part::kSwatch) return Paint(p, SwatchBox(opt->palette), opt->rect);
         break;
       case CE_CheckBox:
         if (part == Part::kTick) return DrawTick(opt, p, w);
         break;
       case CE_ShapedFrame:
         if (part == Part::kPanel || part == Part::kBevel || part == Part::kSquare || part == Part::kDragBar ||
-            part == Part::kListPopup)
+            part == Part::kQuestionBar || part == Part::kListPopup)
           return;
         break;
       case CE_ComboBoxLabel:
-        if (part == Part::kList) return;  // the field typed into shows the text
+        // The field typed into shows the text of a list one may type into.
+        if (part == Part::kList && static_cast<const QComboBox*>(w)->isEditable()) return;
         break;
       case CE_MenuBarItem:
         if (part == Part::kMenuBar) return DrawMenuBarItem(opt, p, w);
@@ -540,6 +689,10 @@ class Style : public QProxyStyle {
       case CE_MenuEmptyArea:
         if (part == Part::kMenu) return;
         break;
+      case CE_TabBarTabShape:
+        if (part == Part::kTabs)
+          if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(opt)) return DrawTabShape(tab, p);
+        break;
       default:
         break;
     }
@@ -550,16 +703,30 @@ class Style : public QProxyStyle {
                           const QWidget* w) const override {
     const Part part = PartOf(w);
     if (cc == CC_ComboBox && part == Part::kList) {
-      Paint(p, ListBox(), opt->rect);
+      Paint(p, ListBox(), opt->rect, opt->state);
       if (opt->subControls & SC_ComboBoxArrow) {
         const QRect drop = DropDownRect(opt->rect);
-        Paint(p, DropDownBox(), drop);
-        DropDownArrow().paint(p, drop.adjusted(1, 0, 0, 0), Qt::AlignCenter);
+        Paint(p, DropDownBox(), drop, opt->state);
+        DropDownArrow().paint(p, drop.adjusted(1, 0, 0, 0), Qt::AlignCenter, opt->state & State_Enabled ? QIcon::Normal
+                                                                                                            : QIcon::Disabled);
       }
       return;
     }
     if (cc == CC_GroupBox && part == Part::kGroup) {
       if (const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(opt)) return DrawGroup(box, p, w);
+    }
+    if (cc == CC_SpinBox && part == Part::kSpin) {
+      if (const auto* spin = qstyleoption_cast<const QStyleOptionSpinBox*>(opt)) {
+        QStyleOptionSpinBox bare = *spin;
+        bare.frame = false;
+        QProxyStyle::drawComplexControl(cc, &bare, p, w);
+        const Box field = FieldBox(Part::kField, opt->state);
+        DrawEdges(p, opt->state & State_Enabled ? field : Off(field), opt->rect);
+        return;
+      }
+    }
+    if (cc == CC_ToolButton && part == Part::kTool) {
+      if (const auto* tool = qstyleoption_cast<const QStyleOptionToolButton*>(opt)) return DrawTool(tool, p, w);
     }
     QProxyStyle::drawComplexControl(cc, opt, p, w);
   }
@@ -585,6 +752,13 @@ class Style : public QProxyStyle {
         default: break;
       }
     }
+    if (cc == CC_GroupBox && part == Part::kHolder) {
+      switch (sc) {
+        case SC_GroupBoxFrame:
+        case SC_GroupBoxContents: return opt->rect;
+        default: return {};
+      }
+    }
     return QProxyStyle::subControlRect(cc, opt, sc, w);
   }
 
@@ -592,14 +766,14 @@ class Style : public QProxyStyle {
     const Part part = PartOf(w);
     switch (se) {
       case SE_LineEditContents:
-        if (part == Part::kField) return opt->rect.adjusted(4, 1, -4, -1);
+        if (part == Part::kField || part == Part::kStatusLine) return opt->rect.adjusted(4, 1, -4, -1);
         break;
       case SE_PushButtonContents:
       case SE_PushButtonFocusRect:
         if (part == Part::kButton) return opt->rect.adjusted(3, 3, -3, -3);
         break;
       case SE_PushButtonBevel:
-        if (part == Part::kButton) return opt->rect;
+        if (part == Part::kButton || part == Part::kSwatch) return opt->rect;
         break;
       case SE_CheckBoxIndicator:
         if (part == Part::kTick) return TickRect(opt->rect);
@@ -621,7 +795,7 @@ class Style : public QProxyStyle {
       case SE_ShapedFrameContents:
         if (part == Part::kPanel || part == Part::kBevel || part == Part::kSquare || part == Part::kListPopup)
           return opt->rect.adjusted(1, 1, -1, -1);
-        if (part == Part::kDragBar) return opt->rect.adjusted(2, 0, 0, 0);
+        if (part == Part::kDragBar || part == Part::kQuestionBar) return opt->rect.adjusted(2, 0, 0, 0);
         break;
       default:
         break;
@@ -636,6 +810,7 @@ class Style : public QProxyStyle {
         case PM_DefaultFrameWidth:
           switch (part) {
             case Part::kField:
+            case Part::kStatusLine:
             case Part::kListField:
             case Part::kList:
             case Part::kListPopup:
@@ -645,6 +820,8 @@ class Style : public QProxyStyle {
             case Part::kGroup:
               return 1;
             case Part::kDragBar:
+            case Part::kQuestionBar:
+            case Part::kHolder:
               return 0;
             default:
               break;
@@ -656,6 +833,13 @@ class Style : public QProxyStyle {
           break;
         case PM_CheckBoxLabelSpacing:
           if (part == Part::kTick) return kTickSpacing;
+          break;
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+          if (part == Part::kAnswer) return kAnswerSize;
+          break;
+        case PM_RadioButtonLabelSpacing:
+          if (part == Part::kAnswer) return kAnswerSpacing;
           break;
         case PM_ButtonShiftHorizontal:
         case PM_ButtonShiftVertical:
@@ -691,7 +875,13 @@ class Style : public QProxyStyle {
           if (part == Part::kMenuBar) return size + QSize(16, 6);
           break;
         case CT_PushButton:
-          if (part == Part::kButton) return size + QSize(6, 6);
+          if (part == Part::kButton) {
+            const QSize edged = size + QSize(6, 6);
+            // A button of a box or dialog, laid out by its size, gets room enough.
+            return w && qobject_cast<const QDialogButtonBox*>(w->parentWidget()) ? edged.expandedTo(kLeastButton)
+                                                                                  : edged;
+          }
+          if (part == Part::kSwatch) return QSize(size.width() + 6, std::max(size.height() + 6, 26));
           break;
         case CT_Menu:
           if (part == Part::kMenu) return size;
@@ -703,7 +893,10 @@ class Style : public QProxyStyle {
               return MenuItemSize(item, size);
           break;
         case CT_LineEdit:
-          if (part == Part::kField) return size + QSize(8, 2);
+          // A number box is as high as its field would be alone.
+          if (part == Part::kField || part == Part::kStatusLine ||
+              (part == Part::kListField && qobject_cast<const QAbstractSpinBox*>(w->parentWidget())))
+            return size + QSize(8, 2);
           break;
         case CT_ComboBox:
           if (part == Part::kList) return size + QSize(kDropDownWidth + 2 + 8, 2);
@@ -712,8 +905,13 @@ class Style : public QProxyStyle {
           if (part == Part::kTick)
             return QSize(size.width() + kTickSize + kTickSpacing, std::max(size.height(), kTickSize));
           break;
+        case CT_RadioButton:
+          if (part == Part::kAnswer)
+            return QSize(size.width() + kAnswerSize + kAnswerSpacing, std::max(size.height(), kAnswerSize));
+          break;
         case CT_GroupBox:
           if (part == Part::kGroup) return size + QSize(2, kGroupTop + 2);
+          if (part == Part::kHolder) return size;
           break;
         default:
           break;
@@ -754,12 +952,36 @@ class Style : public QProxyStyle {
   }
 
   void DrawButton(const QStyleOption* opt, QPainter* p, const QWidget* w) const {
-    Paint(p, ButtonBox(opt->state), opt->rect);
+    Paint(p, ButtonBox(opt->state), opt->rect, opt->state);
     const auto* button = qstyleoption_cast<const QStyleOptionButton*>(opt);
-    if (button && !button->text.isEmpty())
+    if (button && !button->icon.isNull()) {
+      // Icon and caption side by side, centred within the edges.
+      QStyleOptionButton label = *button;
+      label.rect = opt->rect.adjusted(3, 3, -3, -3);
+      QProxyStyle::drawControl(CE_PushButtonLabel, &label, p, w);
+    } else if (button && !button->text.isEmpty()) {
       proxy()->drawItemText(p, opt->rect.adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextShowMnemonic | Mnemonics(opt, w),
                             opt->palette, opt->state & State_Enabled, button->text, QPalette::ButtonText);
+    }
     if (opt->state & State_HasFocus) DrawFocus(opt, opt->rect.adjusted(3, 3, -3, -3), p, w);
+  }
+
+  void DrawTool(const QStyleOptionToolButton* tool, QPainter* p, const QWidget* w) const {
+    State state = tool->state;
+    if (tool->activeSubControls & SC_ToolButton) state |= State_Sunken;
+    if (!(tool->state & State_Sunken)) state &= ~State_Sunken;
+    Paint(p, ButtonBox(state & ~State_HasFocus), tool->rect, state);
+    QStyleOptionToolButton label = *tool;
+    label.rect = tool->rect.adjusted(1, 1, -1, -1);
+    proxy()->drawControl(CE_ToolButtonLabel, &label, p, w);
+  }
+
+  void DrawTabShape(const QStyleOptionTab* tab, QPainter* p) const {
+    QRect r = tab->rect;
+    // The chosen tab stands over its page's edge; the others sit lower.
+    if (tab->state & State_Selected) r.adjust(0, 0, 0, 1);
+    else r.adjust(0, 2, 0, 0);
+    Paint(p, TabBox(tab->state), r, tab->state);
   }
 
   void DrawTick(const QStyleOption* opt, QPainter* p, const QWidget* w) const {
@@ -775,7 +997,6 @@ class Style : public QProxyStyle {
                             opt->state & State_Enabled, button->text, QPalette::WindowText);
     if (opt->state & State_HasFocus) DrawFocus(opt, TickFocusRect(button), p, w);
   }
-
   void DrawMenuBarItem(const QStyleOption* opt, QPainter* p, const QWidget* w) const {
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(opt);
     if (!item) return;
@@ -786,6 +1007,7 @@ class Style : public QProxyStyle {
     }
     QPalette palette = opt->palette;
     palette.setColor(QPalette::ButtonText, QColor::fromRgba(kMenuInk));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor::fromRgba(kOffInk));
     proxy()->drawItemText(p, opt->rect.adjusted(8, 3, -8, -3),
                           Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine |
                               Mnemonics(opt, w),
@@ -824,7 +1046,7 @@ class Style : public QProxyStyle {
     text.setWidth(text.width() - item->reservedShortcutWidth);
     const QFont font = p->font();
     p->setFont(item->font);
-    p->setPen(QColor::fromRgba(kMenuInk));
+    p->setPen(QColor::fromRgba(enabled ? kMenuInk : kOffInk));
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine |
                       Mnemonics(item, w);
     QStringView caption(item->text);
@@ -838,7 +1060,7 @@ class Style : public QProxyStyle {
   }
 
   void DrawGroup(const QStyleOptionGroupBox* box, QPainter* p, const QWidget* w) const {
-    const Box frame = GroupBox();
+    const Box frame = box->state & State_Enabled ? GroupBox() : Off(GroupBox());
     const QRect frame_rect = box->rect.adjusted(0, kGroupTop, 0, 0);
     FillGround(p, frame, frame_rect);
     const QRect label = GroupLabelRect(box);
@@ -847,10 +1069,11 @@ class Style : public QProxyStyle {
     p->setClipRegion(QRegion(box->rect) - title);
     DrawEdges(p, frame, frame_rect);
     p->restore();
-    Paint(p, GroupTitleBox(), title);
+    Paint(p, GroupTitleBox(), title, box->state);
     if (box->text.isEmpty()) return;
     QPalette palette = box->palette;
     if (box->textColor.isValid()) palette.setColor(QPalette::WindowText, box->textColor);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor::fromRgba(kOffInk));
     proxy()->drawItemText(p, label, Qt::AlignCenter | Qt::TextShowMnemonic | Mnemonics(box, w), palette,
                           box->state & State_Enabled, box->text, QPalette::WindowText);
     if (box->state & State_HasFocus) DrawFocus(box, label, p, w);
@@ -874,19 +1097,18 @@ constexpr Substitute kSubstitutes[] = {
     {"Monotype Corsiva", "Z003", "URW Chancery L", false},
 };
 
-const QString& WinterSheet() {
-  static const QString sheet = [] {
-    QFile file(QStringLiteral(":/marivond/winter.qss"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-  }();
-  return sheet;
+bool& LookLeftToQt() {
+  static bool left = false;
+  return left;
 }
 
 }  // namespace
 
+void LeaveLookToQt() { LookLeftToQt() = true; }
+
 void InstallLook() {
   InitResources();
-  QApplication::setStyle(new Style);
+  if (!LookLeftToQt()) QApplication::setStyle(new Style);
   for (const Substitute& substitute : kSubstitutes)
     QFont::insertSubstitutions(QLatin1String(substitute.face),
                                {QLatin1String(substitute.first), QLatin1String(substitute.second)});
@@ -908,14 +1130,17 @@ QFont LayoutFace(const QString& family, int pixels, bool bold, bool italic) {
 }
 
 void DrawLook(QWidget* window) {
+  if (LookLeftToQt()) return;
   DrawnWindows().push_back(window);
   QObject::connect(window, &QObject::destroyed, [](QObject* gone) {
     std::erase(DrawnWindows(), gone);
   });
 }
 
-void ApplyLook(QWidget* window, const QString& own_rules) {
-  window->setStyleSheet(own_rules.isEmpty() ? WinterSheet() : WinterSheet() + u'\n' + own_rules);
+void SetRole(QWidget* widget, Role role) {
+  if (!Roles().contains(widget))
+    QObject::connect(widget, &QObject::destroyed, [](QObject* gone) { Roles().remove(gone); });
+  Roles().insert(widget, role);
 }
 
 }  // namespace marivond::platform

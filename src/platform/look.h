@@ -8,7 +8,8 @@ class QWidget;
 
 namespace marivond::platform {
 
-// Maps the Windows faces the windows name onto faces Linux has.
+// Maps the Windows faces the windows name onto faces Linux has, and sets the
+// application style that draws the winter look.
 void InstallLook();
 
 // Spares Qt its search for fallback faces, a large part of the start-up, when
@@ -19,14 +20,30 @@ void SkipFallbackSearch(QFont& font);
 // A face of the layout tables at a size in pixels (see SkipFallbackSearch).
 QFont LayoutFace(const QString& family, int pixels, bool bold = false, bool italic = false);
 
-// Gives a window the winter look drawn by the application's style itself, with
-// no style sheet: a sheet costs every control it reaches memory and start-up
-// time. Set before the window's controls are shown.
+// Gives a window, with its dialogs and popups, the winter look drawn by the
+// application's style itself. No style sheet is used anywhere: a sheet costs
+// every control it reaches memory and time at its first showing. Set before
+// the window's controls are shown.
 void DrawLook(QWidget* window);
 
-// Gives a window the winter skin, followed by rules of its own. The skin is set
-// on each window rather than on the application: under an application-wide
-// style sheet Qt stops passing a window's font on to its controls.
-void ApplyLook(QWidget* window, const QString& own_rules = {});
+// What a control is for, where its type alone does not tell the style.
+enum class Role {
+  kPanel,        // a caption over a column of fields, raised
+  kBevel,        // a column's raised edge
+  kStatusLine,   // a field painted in its palette's base colour, which tells how a request went
+  kSquare,       // a frame that holds the Pythagoras square; its labels take its ink
+  kDragBar,      // a caption bar that moves its window, white caption
+  kQuestionBar,  // a caption bar over the test's questions, yellow caption
+  kNote,         // today's dream note
+  kPage,         // a page of the socionics window
+  kDeepPage,     // a page of bright green answers, on deep blue
+  kHolder,       // a group box that only holds its controls: no frame, no ground
+  kSwatch,       // a button that shows its palette's button colour
+};
+void SetRole(QWidget* widget, Role role);
+
+// For measuring what the look costs: called before InstallLook, every window
+// keeps Qt's own style and gets no look of the program.
+void LeaveLookToQt();
 
 }  // namespace marivond::platform

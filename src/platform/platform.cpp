@@ -59,7 +59,7 @@ std::unique_ptr<QMessageBox> MakeBox(const BoxRequest& request) {
   // A box may quote what the user typed or pasted: never taken for markup.
   box->setTextFormat(Qt::PlainText);
   box->setText(request.text);
-  ApplyLook(box.get());
+  DrawLook(box.get());
   return box;
 }
 

@@ -14,6 +14,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "platform/look.h"
 #include "platform/platform.h"
 #include "platform/text.h"
 #include "report/report_file.h"
@@ -64,6 +65,7 @@ FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
   color_button_ = new QPushButton(this);
   color_button_->setAutoDefault(false);
   color_button_->setMinimumWidth(96);
+  SetRole(color_button_, Role::kSwatch);
   connect(color_button_, &QPushButton::clicked, this, [this] {
     if (const auto color = ChooseColor(this, color_)) {
       color_ = *color;
@@ -119,8 +121,9 @@ bool FontColorDialog::eventFilter(QObject* watched, QEvent* event) {
 // The button, and the dialog's sample text, are painted in the chosen colour.
 void FontColorDialog::ShowColor() {
   if (sample_ != nullptr) sample_->update();
-  color_button_->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid #404040; min-height: 20px; }")
-                                   .arg(color_.name()));
+  QPalette swatch = color_button_->palette();
+  swatch.setColor(QPalette::Button, color_);
+  color_button_->setPalette(swatch);
   color_button_->setToolTip(color_.name());
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QDir>
 #include <QEnterEvent>
 #include <QGroupBox>
@@ -95,7 +96,9 @@ void WebLabel::Hover(bool over) {
   QFont font = SansSerif(over ? 11 : 13);
   font.setUnderline(!over);
   setFont(font);
-  setStyleSheet(over ? QStringLiteral("color: palette(window-text);") : QStringLiteral("color: blue;"));
+  QPalette colours;  // the desktop's, whose window text stands under the mouse
+  colours.setColor(QPalette::WindowText, over ? colours.color(QPalette::WindowText) : QColor(Qt::blue));
+  setPalette(colours);
 }
 
 TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
@@ -104,6 +107,10 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                  Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(298, 271);
+  platform::DrawLook(this);
+  QPalette ground = palette();
+  ground.setColor(QPalette::Window, QColor(119, 171, 202));
+  setPalette(ground);
   setFont(SansSerif(11));
 }
 
@@ -135,6 +142,9 @@ void TAboutBox::Build() {
   sLabel5 = new ClickLabel(QStringLiteral("Лицензии !!!"), sGroupBox1);
   sLabel5->setObjectName(QStringLiteral("sLabel5"));
   sLabel5->setCursor(Qt::PointingHandCursor);
+  QPalette red = sLabel5->palette();
+  red.setColor(QPalette::WindowText, Qt::red);
+  sLabel5->setPalette(red);
   sLabel5->move(128, 96);
 
   sWebLabel1 = new WebLabel(contacts.author, sGroupBox1);
@@ -154,6 +164,12 @@ void TAboutBox::Build() {
   for (QLabel* l : {sLabel2, sLabel3, sLabel4, static_cast<QLabel*>(sLabel5), sLabel6,
                     static_cast<QLabel*>(sLabel7)})
     l->adjustSize();
+  // The words in the desktop's window text, not in the ink of the box's caption.
+  for (QLabel* l : {sLabel1, sLabel2, sLabel3, sLabel4, sLabel6, static_cast<QLabel*>(sLabel7)}) {
+    QPalette colours = l->palette();
+    colours.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
+    l->setPalette(colours);
+  }
   // The link follows the words on its line; a substitute face wider than
   // the design's would otherwise run them together.
   sLabel5->move(std::max(128, sLabel4->x() + sLabel4->width()), 96);
@@ -168,14 +184,12 @@ void TAboutBox::Build() {
   connect(sButton1, &QPushButton::clicked, this, [this] { platform::Guard([this] { sButton1Click(); }); });
 }
 
-// The skin goes on when the box is first shown, once every control is in
-// place (see ApplyLook); a box that is never opened costs the start-up nothing.
+// The controls are made when the box is first shown; a box that is never
+// opened costs the start-up nothing.
 void TAboutBox::setVisible(bool visible) {
   if (visible && !dressed_) {
     dressed_ = true;
     Build();
-    platform::ApplyLook(this, QStringLiteral("QDialog#AboutBox { background: rgb(119, 171, 202); }"
-                                             "QLabel#sLabel5 { color: red; }"));
   }
   QDialog::setVisible(visible);
 }

@@ -43,6 +43,7 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Результат выполнения"));
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  platform::DrawLook(this);
   // The frame sizes the viewer; a grip in the corner would lie over the
   // scroll bar's down arrow.
   setSizeGripEnabled(false);
@@ -91,13 +92,12 @@ void TForm2::Build() {
   layout->addWidget(result);
 }
 
-// The skin goes on at the first showing, once every control is in place (see
-// ApplyLook), so that the start-up does not pay for it.
+// The controls are made at the first showing at the latest, so that the
+// start-up does not pay for them.
 void TForm2::setVisible(bool visible) {
   if (visible && !dressed_) {
     dressed_ = true;
     Build();
-    platform::ApplyLook(this);
   }
   QDialog::setVisible(visible);
 }
@@ -255,9 +255,12 @@ void TForm2::SetBackground(platform::ColorValue value) {
 }
 
 void TForm2::ApplyMemoColors() {
-  QString rule = QStringLiteral("QPlainTextEdit#result { background-color: %1;").arg(platform::ToQColor(background_).name());
-  if (text_color_) rule += QStringLiteral(" color: %1;").arg(text_color_->name());
-  result->setStyleSheet(rule + u'}');
+  QPalette colours = result->palette();
+  // The ground, and the frame drawn a shade darker than it.
+  for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window})
+    colours.setColor(role, platform::ToQColor(background_));
+  if (text_color_) colours.setColor(QPalette::Text, *text_color_);
+  result->setPalette(colours);
 }
 
 void ShowReport(const std::string& file_name, const QString& caption, ReportOrder order, WorkFileOrigin origin) {

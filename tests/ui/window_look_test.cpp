@@ -1,6 +1,8 @@
 // What the window system receives from the four windows and the notice box:
-// the resolved font of every control against the layout tables, the titles
-// of the platform windows, and a socionics window whose captions all fit.
+// the resolved font of every control against the layout tables, the winter
+// colours the style paints with no style sheet anywhere, the dimmed look of a
+// switched-off control, the titles of the platform windows, and a socionics
+// window whose captions all fit.
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +28,7 @@
 
 #include "socionics/ui/socionics_window.h"
 #include "ui_fixture.h"
+#include "platform/widgets.h"
 #include "viewer/about_box.h"
 
 namespace marivond::testing {
@@ -158,6 +161,147 @@ TEST_F(WindowLookTest, MainWindowIsPaintedWinterWithoutStyleSheet) {
                     pixel.at.y() < 0 ? image.height() + pixel.at.y() : pixel.at.y());
     EXPECT_EQ(image.pixelColor(at).rgb() & 0xffffff, pixel.colour)
         << pixel.widget->objectName().toStdString() << " at " << at.x() << "," << at.y();
+  }
+}
+
+// The colour of one pixel of a control's picture, counted from the right or
+// bottom edge when negative.
+QRgb PixelOf(QWidget* widget, QPoint at) {
+  const QImage image = widget->grab().toImage();
+  const QPoint place(at.x() < 0 ? image.width() + at.x() : at.x(), at.y() < 0 ? image.height() + at.y() : at.y());
+  return image.pixelColor(place).rgb() & 0xffffff;
+}
+
+// The same for the control's own ground, without its children.
+QRgb GroundOf(QWidget* widget, QPoint at) {
+  QImage image(widget->size(), QImage::Format_RGB32);
+  image.fill(Qt::black);
+  widget->render(&image, {}, {}, QWidget::DrawWindowBackground);
+  return image.pixelColor(at).rgb() & 0xffffff;
+}
+
+struct Spot {
+  QWidget* widget;
+  QPoint at;
+  QRgb colour;
+};
+
+void ExpectSpots(const std::vector<Spot>& spots) {
+  for (const Spot& spot : spots) {
+    ASSERT_NE(spot.widget, nullptr);
+    EXPECT_EQ(PixelOf(spot.widget, spot.at), spot.colour)
+        << spot.widget->objectName().toStdString() << " (" << spot.widget->metaObject()->className() << ") at "
+        << spot.at.x() << "," << spot.at.y();
+  }
+}
+
+// No style sheet on the application, on a window or on any of its controls.
+void ExpectNoStyleSheet(QWidget* window) {
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->styleSheet().isEmpty()) << window->objectName().toStdString();
+  for (const QWidget* w : window->findChildren<QWidget*>())
+    EXPECT_TRUE(w->styleSheet().isEmpty()) << window->objectName().toStdString() << "/" << w->objectName().toStdString();
+}
+
+// Every window and box is drawn by the style, with the winter colours: the
+// viewer, the about box, the socionics window with its tabs and small
+// buttons, the boxes, and the dialogs the viewer opens.
+TEST_F(WindowLookTest, EveryWindowIsPaintedWinterWithoutStyleSheet) {
+  EXPECT_TRUE(qApp->styleSheet().isEmpty());
+
+  WriteFile(dir_ / "report.txt", "x");
+  on_modal = [](QDialog& dialog) {
+    ExpectNoStyleSheet(&dialog);
+    ExpectSpots({{Form2->MainMenu1, {-5, -1}, 0x8fb3d9}});
+    // The viewer's own dialogs take the look from it.
+    platform::FontColorDialog fonts({QFont(QStringLiteral("MS Sans Serif"), 8), QColor(0x33, 0x66, 0x99)}, &dialog);
+    fonts.show();
+    ExpectNoStyleSheet(&fonts);
+    for (QPushButton* button : fonts.findChildren<QPushButton*>())
+      if (button->text().isEmpty()) ExpectSpots({{button, {0, 10}, 0x404040}, {button, {10, 10}, 0x336699}});
+  };
+  platform::Guard([] { ShowReport("report.txt", U("Отчет"), ReportOrder::LoadThenCaption); });
+
+  on_modal = [](QDialog& dialog) {
+    TAboutBox& a = *AboutBox;
+    ExpectNoStyleSheet(&dialog);
+    ExpectSpots({{&dialog, {2, 2}, 0x77abca},      // the box's ground
+                 {a.sGroupBox1, {0, 100}, 0x9cc3ea}, {a.sGroupBox1, {-1, 100}, 0x9cc3ea},
+                 {a.sButton1, {0, 16}, 0x5f8dbf}});
+    EXPECT_EQ(a.sLabel5->palette().color(QPalette::WindowText).rgb() & 0xffffff, 0xff0000u);
+    EXPECT_EQ(a.sWebLabel1->palette().color(QPalette::WindowText).rgb() & 0xffffff, 0x0000ffu);
+  };
+  form->Marivond1->trigger();
+
+  form->N4Click();
+  TForm4& w = *Form4;
+  ExpectNoStyleSheet(&w);
+  QTabBar* tabs = w.sPageControl1->tabBar();
+  const QRect chosen = tabs->tabRect(tabs->currentIndex());
+  const QRect other = tabs->tabRect(1);
+  ExpectSpots({
+      {tabs, chosen.center() + QPoint(0, chosen.height() / 3), 0xf4f9ff},   // the chosen tab: ice
+      {tabs, QPoint(other.left(), other.center().y()), 0x5f8dbf},          // a tab's edge
+      {w.sSpeedButton6, {0, 7}, 0x5f8dbf},                                 // the small buttons: winter edges
+      {w.sDragBar1, {1, 10}, 0x1d4f8c},
+  });
+  w.sPageControl2->setCurrentIndex(1);
+  EXPECT_EQ(GroundOf(w.sTabSheet4, {5, 0}), 0x1d4f8cu);  // the questions' deep ground, at its top
+  EXPECT_EQ(GroundOf(w.sTabSheet5, {5, 5}), 0x77abcau);  // the result page's
+  ExpectSpots({{w.sMemo3, {100, 100}, 0xffffff},
+               {w.sSpeedButton2, {0, 11}, 0x5f8dbf},
+               {w.sSpeedButton2, {-1, 11}, 0x5f8dbf}});
+  EXPECT_EQ(w.sRadioButton(1)->palette().color(QPalette::WindowText).rgb() & 0xffffff, 0x00ff80u);
+  EXPECT_EQ(w.sDragBar1->palette().color(QPalette::WindowText).rgb() & 0xffffff, 0xffff00u);
+  EXPECT_EQ(w.sSpeedButton2->palette().color(QPalette::ButtonText).rgb() & 0xffffff, 0x0f2d56u);
+
+  // The boxes: the button has room for its icon and caption inside its edges.
+  for (platform::BoxKind kind : {platform::BoxKind::Message, platform::BoxKind::Error, platform::BoxKind::Information}) {
+    const std::unique_ptr<QMessageBox> box = platform::MakeBox({kind, U("Marivond v 2.0"), U("Текст"), form});
+    box->show();
+    ExpectNoStyleSheet(box.get());
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_GE(ok->width(), 80);
+    EXPECT_GE(ok->height(), 25);
+    ExpectSpots({{ok, {0, ok->height() / 2}, 0x5f8dbf}});
+  }
+}
+
+// A switched-off control keeps its shape, flat and pale with faded text, in
+// every window; switched on again it is as before.
+TEST_F(WindowLookTest, SwitchedOffControlsLookDimmed) {
+  form->N4Click();
+  TForm4& w = *Form4;
+  w.sPageControl2->setCurrentIndex(1);
+  struct Case {
+    QWidget* widget;
+    QPoint edge;
+    QPoint ground;
+  };
+  const Case cases[] = {
+      {form->sButton3, {0, 14}, {5, 14}},       {form->Edit1, {0, 12}, {10, 12}},
+      {form->sComboBox1, {0, 13}, {10, 13}},   {form->sCheckBox2, {0, 12}, {7, 12}},
+      {w.sButton4, {0, 12}, {20, 20}},          {w.sSpeedButton2, {0, 11}, {5, 3}},
+      {form->sGroupBox1, {0, 70}, {3, 60}},
+  };
+  for (const Case& c : cases) {
+    const QImage on = c.widget->grab().toImage();
+    c.widget->setEnabled(false);
+    ExpectSpots({{c.widget, c.edge, 0xaab8c6}, {c.widget, c.ground, 0xe9eef3}});
+    c.widget->setEnabled(true);
+    EXPECT_EQ(c.widget->grab().toImage(), on) << c.widget->objectName().toStdString();
+  }
+  QWidget* tab_page = w.sPageControl2;
+  w.sPageControl2->setEnabled(false);
+  QTabBar* tabs = w.sPageControl2->tabBar();
+  ExpectSpots({{tabs, QPoint(tabs->tabRect(0).left() + 3, tabs->tabRect(0).center().y()), 0xe9eef3}});
+  tab_page->setEnabled(true);
+  for (QWidget* text : std::initializer_list<QWidget*>{form->sButton3, form->Edit1, w.sSpeedButton2}) {
+    text->setEnabled(false);
+    EXPECT_EQ(text->palette().color(QPalette::Disabled, text->foregroundRole()).rgb() & 0xffffff, 0x8a98a8u)
+        << text->objectName().toStdString();
+    text->setEnabled(true);
   }
 }
 

@@ -53,24 +53,6 @@ QFont SansSerif(int pixels, bool bold = false) {
   return platform::LayoutFace(QStringLiteral("MS Sans Serif"), pixels, bold);
 }
 
-// The window's own rules on top of the winter skin.
-const QString kOwnRules = QStringLiteral(
-      "QGroupBox { border: none; margin: 0; padding: 0; background: transparent; }"
-      "QRadioButton { color: rgb(0, 255, 128); spacing: 4px; }"
-      "QRadioButton::indicator { width: 11px; height: 11px; border: 1px solid #5f8dbf; border-radius: 6px;"
-      "  background: #f4f9ff; }"
-      "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.6, fx:0.5, fy:0.5,"
-      "  stop:0 #f27900, stop:0.55 #f29a40, stop:0.6 #f4f9ff); }"
-      "QLabel#sDragBar1, QLabel#sDragBar2 { color: yellow; padding-left: 2px; border-radius: 2px;"
-      "  background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1d4f8c, stop:1 #5b93cf); }"
-      "QPlainTextEdit { background: white; color: black; }"
-      "QLabel#sLabel6 { color: black; }"
-      "QWidget#sTabSheet1, QWidget#sTabSheet2, QWidget#sTabSheet3, QWidget#sTabSheet5, QWidget#sTabSheet15 {"
-      "  background: rgb(119, 171, 202); }"
-      // The bright green words need a deep ground to be read.
-      "QWidget#sTabSheet4, QWidget#sTabSheet10 {"
-      "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1d4f8c, stop:1 #163d6e); }");
-
 // 8 points is the window's font; 20 points the font buttons' captions.
 constexpr int kSmallPixels = 11;
 constexpr int kLargePixels = 27;
@@ -128,7 +110,7 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& caption, QPoi
 
 QFrame* Bevel(QWidget* parent, const QString& name, QRect place) {
   auto* bevel = Named(new QFrame(parent), name);
-  bevel->setProperty("bevel", true);
+  platform::SetRole(bevel, platform::Role::kBevel);
   bevel->setFrameShape(QFrame::Box);
   bevel->setGeometry(place);
   bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -144,6 +126,12 @@ QPlainTextEdit* Memo(QWidget* parent, const QString& name, QRect place) {
   QFont font = SansSerif(kSmallPixels);
   font.setPointSize(8);
   memo->setFont(font);
+  // White, and its frame a shade darker than white.
+  QPalette colours = memo->palette();
+  colours.setColor(QPalette::Base, Qt::white);
+  colours.setColor(QPalette::Window, Qt::white);
+  colours.setColor(QPalette::Text, Qt::black);
+  memo->setPalette(colours);
   return memo;
 }
 
@@ -193,6 +181,7 @@ TForm4::TForm4(QWidget* owner) : QWidget(owner) {
   setWindowTitle(QStringLiteral("Соционика"));
   // A title bar without buttons: nothing of the window closes it.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  platform::DrawLook(this);
   setFixedSize(736, 447);
   setFont(SansSerif(kSmallPixels));
   setAutoFillBackground(true);
@@ -213,6 +202,7 @@ void TForm4::Build() {
   sTabSheet1 = Named(new QWidget, QStringLiteral("sTabSheet1"));
   sTabSheet2 = Named(new QWidget, QStringLiteral("sTabSheet2"));
   sTabSheet3 = Named(new QWidget, QStringLiteral("sTabSheet3"));
+  for (QWidget* sheet : {sTabSheet1, sTabSheet2, sTabSheet3}) platform::SetRole(sheet, platform::Role::kPage);
   sPageControl1->addTab(sTabSheet1, ImageList1[1], QStringLiteral("Тест (Соционика ОН)"));
   sPageControl1->addTab(sTabSheet2, ImageList1[2], QStringLiteral("Тест (Соционика ОНА)"));
   sPageControl1->addTab(sTabSheet3, ImageList1[0], QStringLiteral("Совместимость Типов"));
@@ -299,6 +289,9 @@ TForm4::TestPage TForm4::BuildTest(QWidget* sheet, QPoint at, TestSex sex, const
   test.pages->setGeometry(at.x(), at.y(), 729, 401);
   QWidget* questions = Named(new QWidget, name(1));
   QWidget* result = Named(new QWidget, name(2));
+  // The bright green answers need a deep ground to be read.
+  platform::SetRole(questions, platform::Role::kDeepPage);
+  platform::SetRole(result, platform::Role::kPage);
   test.pages->addTab(questions, QStringLiteral("Вопросы"));
   test.pages->addTab(result, QStringLiteral("Результат"));
 
@@ -306,6 +299,7 @@ TForm4::TestPage TForm4::BuildTest(QWidget* sheet, QPoint at, TestSex sex, const
                                               "слово, при этом особо не задумываясь!!!"),
                                questions),
                    name(3));
+  platform::SetRole(test.bar, platform::Role::kQuestionBar);
   test.bar->setGeometry(0, 0, 721, 20);
   test.bar->setFont(SansSerif(kSmallPixels, true));
   test.bar->setCursor(Qt::SizeAllCursor);
@@ -333,6 +327,7 @@ void TForm4::BuildPairs(QWidget* page, TestSex sex) {
     const TestWordPair& pair = kTestWordPairs[static_cast<std::size_t>(k)];
     const int number = first_box + k;
     auto* box = Named(new QGroupBox(page), QStringLiteral("sGroupBox%1").arg(number));
+    platform::SetRole(box, platform::Role::kHolder);
     auto* first = Named(new QRadioButton(platform::FromCp(pair.first), box),
                         QStringLiteral("sRadioButton%1").arg(2 * number - 1));
     auto* second =
@@ -397,6 +392,9 @@ void TForm4::BuildCompatibility() {
   QFont link = SansSerif(kSmallPixels);
   link.setUnderline(true);
   sLabel6->setFont(link);
+  QPalette black = sLabel6->palette();
+  black.setColor(QPalette::WindowText, Qt::black);
+  sLabel6->setPalette(black);
   sLabel6->setCursor(Qt::PointingHandCursor);
   sLabel6->move(0, 376);
   sLabel6->adjustSize();
@@ -410,14 +408,13 @@ void TForm4::Show() {
   activateWindow();
 }
 
-// The skin goes on at the first showing, once every control is in place (see
-// ApplyLook); the pairs are placed after it, as the skin sets the size of a
-// radio button's mark. A window never opened costs the start-up nothing.
+// The controls are made at the first showing; the pairs are placed once the
+// style has polished them, as it sets the size of a radio button's mark. A
+// window never opened costs the start-up nothing.
 void TForm4::setVisible(bool visible) {
   if (visible && !dressed_) {
     dressed_ = true;
     Build();
-    platform::ApplyLook(this, kOwnRules);
     ensurePolished();
     PlacePairs();
   }
