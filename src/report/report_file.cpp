@@ -18,17 +18,16 @@ namespace {
 // Opens a work file for `flags` only when it is a regular file reached by no
 // symbolic link; -1 otherwise. For writing it must also have no other name: a
 // hard link would carry the report into a file outside the working folder.
-// The descriptor comes back blocking again.
+// Non-blocking only matters for what waits (a FIFO, a device); reads and
+// writes of a regular file ignore it, so the flag stays.
 int OpenRegular(const std::string& name, int flags, struct stat& info) {
   int fd;
   do {
     fd = ::open(name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return -1;
-  const int status = ::fcntl(fd, F_GETFL);
   const bool writing = (flags & O_ACCMODE) != O_RDONLY;
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || (writing && info.st_nlink != 1) || status < 0 ||
-      ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || (writing && info.st_nlink != 1)) {
     ::close(fd);
     return -1;
   }
