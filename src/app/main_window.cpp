@@ -33,6 +33,7 @@
 #include "books/name_book.h"
 #include "content_tables.h"
 #include "platform/controls.h"
+#include "platform/handlers.h"
 #include "platform/look.h"
 #include "platform/platform.h"
 #include "platform/widgets.h"
@@ -295,9 +296,9 @@ void TForm111::BuildLeftColumn(QWidget* client) {
   sButton5 = Button(client, "sButton5", QStringLiteral("Просмотр лучших дней года"), QRect(296, 224, 113, 41), small);
   sButton1 = Button(client, "sButton1", QStringLiteral("Просмор гороскопов"), QRect(272, 316, 145, 49),
                     Narrow(21, true));
-  connect(sButton1, &QPushButton::clicked, this, [this] { platform::Guard([this] { sButton1Click(); }); });
-  connect(sButton5, &QPushButton::clicked, this, [this] { platform::Guard([this] { sButton5Click(); }); });
-  connect(sButton6, &QPushButton::clicked, this, [this] { platform::Guard([this] { sButton6Click(); }); });
+  platform::Connect(sButton1, &QPushButton::clicked, this, &TForm111::sButton1Click);
+  platform::Connect(sButton5, &QPushButton::clicked, this, &TForm111::sButton5Click);
+  platform::Connect(sButton6, &QPushButton::clicked, this, &TForm111::sButton6Click);
 }
 
 void TForm111::BuildMiddleColumn(QWidget* client) {
@@ -323,8 +324,8 @@ void TForm111::BuildMiddleColumn(QWidget* client) {
   sLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   sLabel1->setFont(LayoutFace(QStringLiteral("Courier New"), 13, true, true));
 
-  connect(sButton3, &QPushButton::clicked, this, [this] { platform::Guard([this] { sButton3Click(); }); });
-  connect(sButton4, &QPushButton::clicked, this, [this] { platform::Guard([this] { sButton4Click(); }); });
+  platform::Connect(sButton3, &QPushButton::clicked, this, &TForm111::sButton3Click);
+  platform::Connect(sButton4, &QPushButton::clicked, this, &TForm111::sButton4Click);
 }
 
 void TForm111::BuildRightColumn(QWidget* client) {
@@ -358,8 +359,8 @@ void TForm111::BuildRightColumn(QWidget* client) {
 
   sButton9 = Button(client, "sButton9", QStringLiteral("Толкование"), QRect(776, 216, 89, 41), Narrow(13, true));
   sButton10 = Button(client, "sButton10", QStringLiteral("Выход"), QRect(788, 340, 75, 25), Narrow(13, true));
-  connect(sButton9, &QPushButton::clicked, this, [this] { platform::Guard([this] { sButton9Click(); }); });
-  connect(sButton10, &QPushButton::clicked, this, [this] { platform::Guard([this] { sButton10Click(); }); });
+  platform::Connect(sButton9, &QPushButton::clicked, this, &TForm111::sButton9Click);
+  platform::Connect(sButton10, &QPushButton::clicked, this, &TForm111::sButton10Click);
 }
 
 void TForm111::BuildMenu() {
@@ -378,10 +379,10 @@ void TForm111::BuildMenu() {
   Help1->setShortcut(QKeySequence(Qt::Key_F1));
   for (QMenu* menu : {N1, N2, about1}) menu->setFont(DesktopFont());
 
-  connect(N3, &QAction::triggered, this, [this] { platform::Guard([this] { N3Click(); }); });
-  connect(N4, &QAction::triggered, this, [this] { platform::Guard([this] { N4Click(); }); });
-  connect(Marivond1, &QAction::triggered, this, [this] { platform::Guard([this] { Marivond1Click(); }); });
-  connect(Help1, &QAction::triggered, this, [this] { platform::Guard([this] { Help1Click(); }); });
+  platform::Connect(N3, &QAction::triggered, this, &TForm111::N3Click);
+  platform::Connect(N4, &QAction::triggered, this, &TForm111::N4Click);
+  platform::Connect(Marivond1, &QAction::triggered, this, &TForm111::Marivond1Click);
+  platform::Connect(Help1, &QAction::triggered, this, &TForm111::Help1Click);
 }
 
 void TForm111::SetTabOrder() {

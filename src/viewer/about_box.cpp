@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/contacts.h"
+#include "platform/handlers.h"
 #include "platform/look.h"
 #include "platform/platform.h"
 
@@ -107,10 +108,10 @@ void TAboutBox::Build() {
   sButton1->setObjectName(QStringLiteral("sButton1"));
   sButton1->setGeometry(88, 232, 129, 33);
 
-  connect(sLabel5, &ClickLabel::clicked, this, [this] { platform::Guard([this] { sLabel5Click(); }); });
-  connect(sWebLabel1, &ClickLabel::clicked, this, [this] { platform::Guard([this] { sWebLabel1Click(); }); });
-  connect(sLabel7, &ClickLabel::clicked, this, [this] { platform::Guard([this] { sLabel7Click(); }); });
-  connect(sButton1, &QPushButton::clicked, this, [this] { platform::Guard([this] { sButton1Click(); }); });
+  platform::Connect(sLabel5, &ClickLabel::clicked, this, &TAboutBox::sLabel5Click);
+  platform::Connect(sWebLabel1, &ClickLabel::clicked, this, &TAboutBox::sWebLabel1Click);
+  platform::Connect(sLabel7, &ClickLabel::clicked, this, &TAboutBox::sLabel7Click);
+  platform::Connect(sButton1, &QPushButton::clicked, this, &TAboutBox::sButton1Click);
 }
 
 int TAboutBox::ShowModal() { return platform::ExecModal(*this); }

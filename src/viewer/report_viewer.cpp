@@ -13,6 +13,7 @@
 
 #include <cmath>
 
+#include "platform/handlers.h"
 #include "platform/look.h"
 #include "platform/platform.h"
 #include "platform/widgets.h"
@@ -60,8 +61,8 @@ void TForm2::Build() {
   N1 = MainMenu1->addMenu(QStringLiteral("Настройка"));
   N2 = N1->addAction(QStringLiteral("Шрифт"));
   N3 = N1->addAction(QStringLiteral("Фон"));
-  connect(N2, &QAction::triggered, this, [this] { platform::Guard([this] { N2Click(); }); });
-  connect(N3, &QAction::triggered, this, [this] { platform::Guard([this] { N3Click(); }); });
+  platform::Connect(N2, &QAction::triggered, this, &TForm2::N2Click);
+  platform::Connect(N3, &QAction::triggered, this, &TForm2::N3Click);
 
   result = new QPlainTextEdit(this);
   result->setObjectName(QStringLiteral("result"));

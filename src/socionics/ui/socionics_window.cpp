@@ -20,6 +20,7 @@
 #include <string>
 
 #include "platform/controls.h"
+#include "platform/handlers.h"
 #include "platform/look.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
@@ -243,7 +244,7 @@ void TForm4::Build() {
   sPageControl1->setCurrentIndex(0);
 
   auto on = [this](QAbstractButton* button, void (TForm4::*handler)()) {
-    connect(button, &QAbstractButton::clicked, this, [this, handler] { platform::Guard([&] { (this->*handler)(); }); });
+    platform::Connect(button, &QAbstractButton::clicked, this, handler);
   };
   on(sButton2, &TForm4::sButton2Click);
   on(sButton10, &TForm4::sButton10Click);
@@ -262,7 +263,7 @@ void TForm4::Build() {
   on(sSpeedButton9, &TForm4::sSpeedButton9Click);
   on(sButton1, &TForm4::sButton1Click);
   on(sSpeedButton1, &TForm4::sSpeedButton1Click);
-  connect(sLabel6, &ClickLabel::clicked, this, [this] { platform::Guard([this] { sLabel6Click(); }); });
+  platform::Connect(sLabel6, &ClickLabel::clicked, this, &TForm4::sLabel6Click);
   sTabSheet3->installEventFilter(this);
   ensurePolished();
   PlacePairs();
