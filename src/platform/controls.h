@@ -61,7 +61,7 @@ class WebLabel : public ClickLabel {
 
 namespace marivond::platform {
 
-// The sans-serif face of the small windows' layouts, at a size in pixels.
+// The sans-serif face of the layouts, at a size in pixels.
 QFont SansSerif(int pixels, bool bold = false);
 
 // A raised edge at `place` that lies under the controls made after it and
