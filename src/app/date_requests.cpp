@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "app/forms.h"
 #include "app/main_window.h"
 #include "horoscopes/horoscopes.h"
 #include "platform/platform.h"
@@ -16,7 +17,6 @@
 #include "report/cp1251.h"
 #include "report/report_file.h"
 #include "report/work_files.h"
-#include "viewer/report_viewer.h"
 
 namespace marivond {
 namespace {

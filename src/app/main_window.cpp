@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCompleter>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
@@ -17,7 +16,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -30,16 +28,17 @@
 #include <utility>
 #include <vector>
 
+#include "app/forms.h"
 #include "books/dream_book.h"
 #include "books/name_book.h"
 #include "content_tables.h"
+#include "platform/controls.h"
+#include "platform/handlers.h"
 #include "platform/look.h"
 #include "platform/platform.h"
 #include "platform/widgets.h"
 #include "platform/text.h"
 #include "report/work_files.h"
-#include "socionics/ui/socionics_window.h"
-#include "viewer/report_viewer.h"
 
 namespace marivond {
 
@@ -86,16 +85,6 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, Q
   button->setGeometry(place);
   button->setFont(font);
   return button;
-}
-
-QFrame* Bevel(QWidget* parent, const char* name, QRect place) {
-  auto* bevel = new QFrame(parent);
-  bevel->setObjectName(QString::fromLatin1(name));
-  platform::SetRole(bevel, platform::Role::kBevel);
-  bevel->setFrameShape(QFrame::Box);
-  bevel->setGeometry(place);
-  bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
-  return bevel;
 }
 
 // The character a key press types: 8 for Backspace, 13 for Enter, 0 for a key
@@ -171,8 +160,8 @@ bool DrawsBold(const QFont& font) {
 }
 
 // A tick box whose bold caption is drawn bold in any face: where the face has
-// no bold, the caption is drawn once more a pixel to the right, as Windows
-// emboldens such a face.
+// no bold, the caption is drawn once more a pixel to the right, so that it
+// still stands out from the plain captions beside it.
 class BoldTickBox : public QCheckBox {
  public:
   using QCheckBox::QCheckBox;
@@ -212,34 +201,13 @@ QComboBox* BookList(QWidget* parent, const char* name, QRect place, std::vector<
   // The list has its place; measuring every key for a size it never takes
   // would cost the start-up dearly.
   list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  list->setEditable(true);
-  list->setInsertPolicy(QComboBox::NoInsert);
+  platform::SetUpKeyList(list);
   list->setModel(new BookListModel(std::move(keys), list));
-  // Keys compare with their case, so completion must not change it.
-  if (QCompleter* completer = list->completer()) completer->setCaseSensitivity(Qt::CaseSensitive);
   list->setCurrentIndex(-1);
   return list;
 }
 
 }  // namespace
-
-void DragBar::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return QLabel::mousePressEvent(event);
-  QWidget* top = window();
-  if (top->windowHandle() && top->windowHandle()->startSystemMove()) return;
-  dragging_ = true;
-  grab_offset_ = event->globalPosition().toPoint() - top->pos();
-}
-
-void DragBar::mouseMoveEvent(QMouseEvent* event) {
-  if (dragging_) window()->move(event->globalPosition().toPoint() - grab_offset_);
-  else QLabel::mouseMoveEvent(event);
-}
-
-void DragBar::mouseReleaseEvent(QMouseEvent* event) {
-  dragging_ = false;
-  QLabel::mouseReleaseEvent(event);
-}
 
 TForm111::TForm111(QWidget* owner) : QMainWindow(owner) {
   setObjectName(QStringLiteral("Form111"));
@@ -259,9 +227,9 @@ TForm111::TForm111(QWidget* owner) : QMainWindow(owner) {
   setCentralWidget(client);
 
   // The bevels first, so that they lie under the controls of their columns.
-  sBevel3 = Bevel(client, "sBevel3", QRect(0, 0, 418, 378));
-  sBevel2 = Bevel(client, "sBevel2", QRect(424, 0, 225, 378));
-  sBevel1 = Bevel(client, "sBevel1", QRect(648, 0, 225, 378));
+  sBevel3 = platform::Bevel(client, QStringLiteral("sBevel3"), QRect(0, 0, 418, 378));
+  sBevel2 = platform::Bevel(client, QStringLiteral("sBevel2"), QRect(424, 0, 225, 378));
+  sBevel1 = platform::Bevel(client, QStringLiteral("sBevel1"), QRect(648, 0, 225, 378));
 
   BuildLeftColumn(client);
   BuildMiddleColumn(client);
@@ -328,9 +296,9 @@ void TForm111::BuildLeftColumn(QWidget* client) {
   sButton5 = Button(client, "sButton5", QStringLiteral("Просмотр лучших дней года"), QRect(296, 224, 113, 41), small);
   sButton1 = Button(client, "sButton1", QStringLiteral("Просмор гороскопов"), QRect(272, 316, 145, 49),
                     Narrow(21, true));
-  connect(sButton1, &QPushButton::clicked, this, [this] { platform::Guard([this] { sButton1Click(); }); });
-  connect(sButton5, &QPushButton::clicked, this, [this] { platform::Guard([this] { sButton5Click(); }); });
-  connect(sButton6, &QPushButton::clicked, this, [this] { platform::Guard([this] { sButton6Click(); }); });
+  platform::Connect(sButton1, &QPushButton::clicked, this, &TForm111::sButton1Click);
+  platform::Connect(sButton5, &QPushButton::clicked, this, &TForm111::sButton5Click);
+  platform::Connect(sButton6, &QPushButton::clicked, this, &TForm111::sButton6Click);
 }
 
 void TForm111::BuildMiddleColumn(QWidget* client) {
@@ -356,8 +324,8 @@ void TForm111::BuildMiddleColumn(QWidget* client) {
   sLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   sLabel1->setFont(LayoutFace(QStringLiteral("Courier New"), 13, true, true));
 
-  connect(sButton3, &QPushButton::clicked, this, [this] { platform::Guard([this] { sButton3Click(); }); });
-  connect(sButton4, &QPushButton::clicked, this, [this] { platform::Guard([this] { sButton4Click(); }); });
+  platform::Connect(sButton3, &QPushButton::clicked, this, &TForm111::sButton3Click);
+  platform::Connect(sButton4, &QPushButton::clicked, this, &TForm111::sButton4Click);
 }
 
 void TForm111::BuildRightColumn(QWidget* client) {
@@ -371,7 +339,7 @@ void TForm111::BuildRightColumn(QWidget* client) {
   sDragBar1->setObjectName(QStringLiteral("sDragBar1"));
   platform::SetRole(sDragBar1, platform::Role::kDragBar);
   sDragBar1->setGeometry(4, 6, 201, 20);
-  sDragBar1->setFont(LayoutFace(QStringLiteral("MS Sans Serif"), 11, true));
+  sDragBar1->setFont(platform::SansSerif(11, true));
   sDragBar1->setCursor(Qt::PointingHandCursor);
 
   QLabel** labels[9] = {&sLabel2, &sLabel3, &sLabel4, &sLabel5, &sLabel6, &sLabel7, &sLabel8, &sLabel9, &sLabel10};
@@ -391,8 +359,8 @@ void TForm111::BuildRightColumn(QWidget* client) {
 
   sButton9 = Button(client, "sButton9", QStringLiteral("Толкование"), QRect(776, 216, 89, 41), Narrow(13, true));
   sButton10 = Button(client, "sButton10", QStringLiteral("Выход"), QRect(788, 340, 75, 25), Narrow(13, true));
-  connect(sButton9, &QPushButton::clicked, this, [this] { platform::Guard([this] { sButton9Click(); }); });
-  connect(sButton10, &QPushButton::clicked, this, [this] { platform::Guard([this] { sButton10Click(); }); });
+  platform::Connect(sButton9, &QPushButton::clicked, this, &TForm111::sButton9Click);
+  platform::Connect(sButton10, &QPushButton::clicked, this, &TForm111::sButton10Click);
 }
 
 void TForm111::BuildMenu() {
@@ -411,10 +379,10 @@ void TForm111::BuildMenu() {
   Help1->setShortcut(QKeySequence(Qt::Key_F1));
   for (QMenu* menu : {N1, N2, about1}) menu->setFont(DesktopFont());
 
-  connect(N3, &QAction::triggered, this, [this] { platform::Guard([this] { N3Click(); }); });
-  connect(N4, &QAction::triggered, this, [this] { platform::Guard([this] { N4Click(); }); });
-  connect(Marivond1, &QAction::triggered, this, [this] { platform::Guard([this] { Marivond1Click(); }); });
-  connect(Help1, &QAction::triggered, this, [this] { platform::Guard([this] { Help1Click(); }); });
+  platform::Connect(N3, &QAction::triggered, this, &TForm111::N3Click);
+  platform::Connect(N4, &QAction::triggered, this, &TForm111::N4Click);
+  platform::Connect(Marivond1, &QAction::triggered, this, &TForm111::Marivond1Click);
+  platform::Connect(Help1, &QAction::triggered, this, &TForm111::Help1Click);
 }
 
 void TForm111::SetTabOrder() {
@@ -544,7 +512,7 @@ void TForm111::sButton10Click() { close(); }
 void TForm111::N4Click() {
   platform::ShowInformation(this, QStringLiteral(" Отвечайте честно на вопросы \nТест действительно достойный!!!"),
                             QStringLiteral("Информация!!!"));
-  Form4->Show();
+  ShowSocionicsWindow();
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/controls.h"
 #include "reckoning/date_check.h"
 
 class QAction;
@@ -24,22 +25,6 @@ class QMenuBar;
 class QPushButton;
 
 namespace marivond {
-
-// A bar that moves its window when dragged.
-class DragBar : public QLabel {
-  Q_OBJECT
- public:
-  using QLabel::QLabel;
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-
- private:
-  bool dragging_ = false;
-  QPoint grab_offset_;
-};
 
 class TForm111 : public QMainWindow {
   Q_OBJECT
@@ -84,7 +69,7 @@ class TForm111 : public QMainWindow {
   QLineEdit* Cell(int digit) const;
 
   // Handlers. Each runs inside platform::Guard when the user triggers it;
-  // they raise SilentAbort and the class library's errors.
+  // they raise SilentAbort, ConvertError and FileOpenError.
   void sButton1Click();
   void Button1Click();
   void sButton5Click();

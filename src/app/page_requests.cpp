@@ -3,12 +3,13 @@
 #include <QLineEdit>
 #include <QUrl>
 
+#include "app/forms.h"
 #include "app/main_window.h"
+#include "platform/contacts.h"
 #include "platform/platform.h"
 #include "platform/text.h"
 #include "pages/pages.h"
 #include "report/work_files.h"
-#include "viewer/about_box.h"
 
 namespace marivond {
 namespace {
@@ -38,7 +39,7 @@ void TForm111::N3Click() {
 }
 
 void TForm111::Marivond1Click() {
-  if (AboutBox != nullptr) AboutBox->ShowModal();
+  ShowAboutBox();
 }
 
 }  // namespace marivond

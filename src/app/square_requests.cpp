@@ -4,12 +4,12 @@
 #include <array>
 #include <cstdint>
 
+#include "app/forms.h"
 #include "app/main_window.h"
 #include "platform/platform.h"
 #include "platform/text.h"
 #include "reckoning/pythagoras.h"
 #include "report/work_files.h"
-#include "viewer/report_viewer.h"
 
 namespace marivond {
 
@@ -26,7 +26,7 @@ void TForm111::sButton8Click() {
 void TForm111::sButton9Click() {
   BeginWorkFileRequest();
   // The caption is set first, even when the request stops right after.
-  Form2->setWindowTitle(QStringLiteral("Квадрат Пифагора"));
+  CaptionReport(QStringLiteral("Квадрат Пифагора"));
   if (Edit1->text().isEmpty() || Edit2->text().isEmpty() || Edit3->text().isEmpty()) {
     platform::ShowMessage(QStringLiteral("Заполните поля даты рождения!"));
     platform::Abort();

@@ -1,20 +1,17 @@
 #include "viewer/about_box.h"
 
-#include <algorithm>
-
 #include <QApplication>
-#include <QDir>
-#include <QEnterEvent>
 #include <QGroupBox>
-#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
-#include <QUrl>
-#include <QUrlQuery>
 
-#include "app/main_window.h"
+#include <algorithm>
+#include <utility>
+
+#include "platform/contacts.h"
+#include "platform/handlers.h"
 #include "platform/look.h"
 #include "platform/platform.h"
-#include "platform/settings_store.h"
 
 namespace marivond {
 
@@ -22,86 +19,21 @@ TAboutBox* AboutBox = nullptr;
 
 namespace {
 
-QFont SansSerif(int pixels) { return platform::LayoutFace(QStringLiteral("MS Sans Serif"), pixels); }
+using platform::SansSerif;
+
+// Set once the main window exists; a box with no main window stays where the
+// window system puts it, and its red link does nothing.
+QPointer<QWidget> main_window;
+std::function<void()> open_terms;
 
 }  // namespace
 
-ContactAddresses ReadContactAddresses() {
-  // The terms page's address goes into a link of the page as it stands, so it
-  // passes the same check as the mail links or gives way to the built-in one.
-  const QString terms_fallback = QStringLiteral("licence@example.org");
-  QString terms = platform::ContactSetting("terms", terms_fallback);
-  if (!IsPlainMailAddress(terms)) terms = terms_fallback;
-  return {platform::ContactSetting("author", QStringLiteral("marivond@example.org")),
-          platform::ContactSetting("second", QStringLiteral("feedback@example.org")), terms};
+void TAboutBox::SetMainWindow(QWidget* window, std::function<void()> terms) {
+  main_window = window;
+  open_terms = std::move(terms);
 }
 
-bool IsPlainMailAddress(const QString& address) {
-  const qsizetype at = address.indexOf(u'@');
-  if (at <= 0 || at == address.size() - 1 || address.indexOf(u'@', at + 1) >= 0) return false;
-  const auto ascii_alnum = [](QChar c) {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-  };
-  for (qsizetype i = 0; i < address.size(); ++i) {
-    const QChar c = address[i];
-    if (i == at || ascii_alnum(c) || c == u'.' || c == u'-') continue;
-    if (i < at && (c == u'_' || c == u'+')) continue;
-    return false;
-  }
-  return true;
-}
-
-void OpenMailTo(const QString& address) {
-  if (!IsPlainMailAddress(address)) return;
-  QUrl url;
-  url.setScheme(QStringLiteral("mailto"));
-  url.setPath(address);
-  QUrlQuery query;
-  query.addQueryItem(QStringLiteral("subject"), kMailSubject);
-  url.setQuery(query);
-  platform::ShellOpen(url);
-}
-
-void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-  QLabel::mouseReleaseEvent(event);
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
-}
-
-// Sized once, to hold the text in either look: a size that followed the look
-// would move the label's edge under a resting mouse and flip the look at every
-// step of it.
-WebLabel::WebLabel(const QString& text, QWidget* parent) : ClickLabel(text, parent) {
-  setTextFormat(Qt::PlainText);
-  setCursor(Qt::PointingHandCursor);
-  QSize size;
-  for (bool over : {true, false}) {
-    Hover(over);
-    size = size.expandedTo(sizeHint());
-  }
-  resize(size);
-}
-
-void WebLabel::enterEvent(QEnterEvent* event) {
-  ClickLabel::enterEvent(event);
-  Hover(true);
-}
-
-void WebLabel::leaveEvent(QEvent* event) {
-  ClickLabel::leaveEvent(event);
-  Hover(false);
-}
-
-// Blue and underlined at rest; plain window text while the mouse is over it.
-void WebLabel::Hover(bool over) {
-  QFont font = SansSerif(over ? 11 : 13);
-  font.setUnderline(!over);
-  setFont(font);
-  QPalette colours;  // the desktop's, whose window text stands under the mouse
-  colours.setColor(QPalette::WindowText, over ? colours.color(QPalette::WindowText) : QColor(Qt::blue));
-  setPalette(colours);
-}
-
-TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
+TAboutBox::TAboutBox(QWidget* owner) : BuiltOnFirstShow(owner) {
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(QStringLiteral("Marivond"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -114,8 +46,6 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
   setFont(SansSerif(11));
 }
 
-// The controls are made at the first showing, so that the start-up does not
-// pay for a box the user may never open.
 void TAboutBox::Build() {
   const ContactAddresses contacts = ReadContactAddresses();
   second_address_ = contacts.second;
@@ -170,40 +100,30 @@ void TAboutBox::Build() {
     colours.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
     l->setPalette(colours);
   }
-  // The link follows the words on its line; a substitute face wider than
-  // the design's would otherwise run them together.
+  // The link follows the words on its line; a face wider than the one the
+  // places were measured in would otherwise run them together.
   sLabel5->move(std::max(128, sLabel4->x() + sLabel4->width()), 96);
 
   sButton1 = new QPushButton(QStringLiteral("Ok"), this);
   sButton1->setObjectName(QStringLiteral("sButton1"));
   sButton1->setGeometry(88, 232, 129, 33);
 
-  connect(sLabel5, &ClickLabel::clicked, this, [this] { platform::Guard([this] { sLabel5Click(); }); });
-  connect(sWebLabel1, &ClickLabel::clicked, this, [this] { platform::Guard([this] { sWebLabel1Click(); }); });
-  connect(sLabel7, &ClickLabel::clicked, this, [this] { platform::Guard([this] { sLabel7Click(); }); });
-  connect(sButton1, &QPushButton::clicked, this, [this] { platform::Guard([this] { sButton1Click(); }); });
-}
-
-// The controls are made when the box is first shown; a box that is never
-// opened costs the start-up nothing.
-void TAboutBox::setVisible(bool visible) {
-  if (visible && !dressed_) {
-    dressed_ = true;
-    Build();
-  }
-  QDialog::setVisible(visible);
+  platform::Connect(sLabel5, &ClickLabel::clicked, this, &TAboutBox::sLabel5Click);
+  platform::Connect(sWebLabel1, &ClickLabel::clicked, this, &TAboutBox::sWebLabel1Click);
+  platform::Connect(sLabel7, &ClickLabel::clicked, this, &TAboutBox::sLabel7Click);
+  platform::Connect(sButton1, &QPushButton::clicked, this, &TAboutBox::sButton1Click);
 }
 
 int TAboutBox::ShowModal() { return platform::ExecModal(*this); }
 
 void TAboutBox::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (Form111 != nullptr) move(Form111->frameGeometry().center() - rect().center());
+  if (main_window) move(main_window->frameGeometry().center() - rect().center());
 }
 
 // The terms page, as from the main window's menu; the box stays open.
 void TAboutBox::sLabel5Click() {
-  if (Form111 != nullptr) Form111->N3Click();
+  if (open_terms) open_terms();
 }
 
 void TAboutBox::sWebLabel1Click() { OpenMailTo(sWebLabel1->text()); }

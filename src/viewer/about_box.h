@@ -6,58 +6,25 @@
 #include <QLabel>
 #include <QString>
 
+#include <functional>
+
+#include "platform/built_on_show.h"
+#include "platform/controls.h"
+
 class QGroupBox;
 class QPushButton;
 
 namespace marivond {
 
-// The three contact addresses. They are settings (file
-// $XDG_CONFIG_HOME/Marivond/Contacts.ini, keys "author", "second", "terms");
-// a missing or empty value falls back to an address at example.org, and so
-// does a terms address that is no plain mail address.
-struct ContactAddresses {
-  QString author;  // shown by the about box, first mail link
-  QString second;  // second mail link
-  QString terms;   // the terms page's mail link
-};
-ContactAddresses ReadContactAddresses();
-
-// The subject both mail links carry.
-inline const QString kMailSubject = QStringLiteral("От_пользователя_с_уважением_:)");
-
-// A label that reports a left click; the link labels of the box.
-class ClickLabel : public QLabel {
-  Q_OBJECT
- public:
-  using QLabel::QLabel;
-
- signals:
-  void clicked();
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* event) override;
-};
-
-// A link label that changes its look while the mouse is over it. It shows a
-// setting, so its text is never taken for markup.
-class WebLabel : public ClickLabel {
-  Q_OBJECT
- public:
-  WebLabel(const QString& text, QWidget* parent);
-
- protected:
-  void enterEvent(QEnterEvent* event) override;
-  void leaveEvent(QEvent* event) override;
-
- private:
-  void Hover(bool over);
-};
-
-class TAboutBox : public QDialog {
+class TAboutBox : public platform::BuiltOnFirstShow<QDialog> {
   Q_OBJECT
 
  public:
   explicit TAboutBox(QWidget* owner = nullptr);
+
+  // The window the box centres on and the request its red link makes: the
+  // main window's terms page. Every box shares them; CreateForms sets them.
+  static void SetMainWindow(QWidget* window, std::function<void()> open_terms);
 
   // The controls, made when the box is first shown (see Build).
   QGroupBox* sGroupBox1 = nullptr;
@@ -69,8 +36,6 @@ class TAboutBox : public QDialog {
   // Shows the box modally, centred on the main window.
   int ShowModal();
 
-  void setVisible(bool visible) override;
-
   void sLabel5Click();
   void sWebLabel1Click();
   void sLabel7Click();
@@ -80,23 +45,11 @@ class TAboutBox : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void Build();
+  void Build() override;
 
   QString second_address_;
-  bool dressed_ = false;
 };
 
 extern TAboutBox* AboutBox;
-
-// Whether `address` is a plain mail address: exactly one "@" between a
-// non-empty local part of ASCII letters, digits and ". _ + -" and a non-empty
-// domain of ASCII letters, digits, "." and "-". Nothing else passes, so no
-// "?", "&", "#", "%", blank, control character, quote or markup can reach a link.
-bool IsPlainMailAddress(const QString& address);
-
-// Opens the desktop's mail program on a new message to `address` with the
-// fixed subject: scheme "mailto", the address as the path, the subject as the
-// one query item. An address that is not plain opens nothing.
-void OpenMailTo(const QString& address);
 
 }  // namespace marivond

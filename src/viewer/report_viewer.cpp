@@ -13,6 +13,7 @@
 
 #include <cmath>
 
+#include "platform/handlers.h"
 #include "platform/look.h"
 #include "platform/platform.h"
 #include "platform/widgets.h"
@@ -26,7 +27,7 @@ TForm2* Form2 = nullptr;
 
 namespace {
 
-constexpr int kDesignPoints = 18;
+constexpr int kFirstPoints = 18;  // the memo's size until one is saved or picked
 // The memo's size, saved or zoomed, stays within these: the font dialog's own
 // range, so every size picked there comes back next run; one letter of 512
 // points is already taller than the viewer.
@@ -39,7 +40,7 @@ std::int32_t FromLittleEndian(const unsigned char (&bytes)[4]) {
 
 }  // namespace
 
-TForm2::TForm2(QWidget* owner) : QDialog(owner) {
+TForm2::TForm2(QWidget* owner) : BuiltOnFirstShow(owner) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Результат выполнения"));
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -53,17 +54,15 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
   setPalette(window_palette);
 }
 
-// The controls are made when first needed (a load or a showing), so that the
-// start-up does not pay for a window the user may never open.
+// Made at the first load or showing, whichever comes first.
 void TForm2::Build() {
-  if (result != nullptr) return;
   MainMenu1 = new QMenuBar(this);
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   N1 = MainMenu1->addMenu(QStringLiteral("Настройка"));
   N2 = N1->addAction(QStringLiteral("Шрифт"));
   N3 = N1->addAction(QStringLiteral("Фон"));
-  connect(N2, &QAction::triggered, this, [this] { platform::Guard([this] { N2Click(); }); });
-  connect(N3, &QAction::triggered, this, [this] { platform::Guard([this] { N3Click(); }); });
+  platform::Connect(N2, &QAction::triggered, this, &TForm2::N2Click);
+  platform::Connect(N3, &QAction::triggered, this, &TForm2::N3Click);
 
   result = new QPlainTextEdit(this);
   result->setObjectName(QStringLiteral("result"));
@@ -74,7 +73,7 @@ void TForm2::Build() {
   result->setTabChangesFocus(false);
   result->setFocusPolicy(Qt::ClickFocus);  // no tab stop, yet focused at every showing
   QFont memo_font(QStringLiteral("Lucida Console"));
-  memo_font.setPointSize(kDesignPoints);
+  memo_font.setPointSize(kFirstPoints);
   memo_font.setWeight(QFont::Normal);
   platform::SkipFallbackSearch(memo_font);
   result->setFont(memo_font);
@@ -92,18 +91,8 @@ void TForm2::Build() {
   layout->addWidget(result);
 }
 
-// The controls are made at the first showing at the latest, so that the
-// start-up does not pay for them.
-void TForm2::setVisible(bool visible) {
-  if (visible && !dressed_) {
-    dressed_ = true;
-    Build();
-  }
-  QDialog::setVisible(visible);
-}
-
 void TForm2::LoadReport(const std::string& file_name, WorkFileOrigin origin) {
-  Build();
+  EnsureBuilt();
   result->setPlainText(platform::LoadReportText(file_name, origin));
 }
 
@@ -184,7 +173,7 @@ void TForm2::SaveLook() {
 }
 
 void TForm2::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {  // FormKeyPress
+  if (event->key() == Qt::Key_Escape) {
     close();
     return;
   }
@@ -193,7 +182,7 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && watched == result &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {  // resultKeyPress
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
     close();
     return true;
   }
@@ -261,13 +250,6 @@ void TForm2::ApplyMemoColors() {
     colours.setColor(role, platform::ToQColor(background_));
   if (text_color_) colours.setColor(QPalette::Text, *text_color_);
   result->setPalette(colours);
-}
-
-void ShowReport(const std::string& file_name, const QString& caption, ReportOrder order, WorkFileOrigin origin) {
-  if (order == ReportOrder::CaptionThenLoad) Form2->setWindowTitle(caption);
-  Form2->LoadReport(file_name, origin);
-  if (order == ReportOrder::LoadThenCaption) Form2->setWindowTitle(caption);
-  Form2->ShowModal();
 }
 
 }  // namespace marivond

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/built_on_show.h"
 #include "platform/colors.h"
 #include "platform/platform.h"
 #include "report/report_file.h"
@@ -19,7 +20,7 @@ class QPlainTextEdit;
 
 namespace marivond {
 
-class TForm2 : public QDialog {
+class TForm2 : public platform::BuiltOnFirstShow<QDialog> {
   Q_OBJECT
 
  public:
@@ -44,7 +45,6 @@ class TForm2 : public QDialog {
   QAction* N3 = nullptr;
 
   void done(int code) override;
-  void setVisible(bool visible) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -52,7 +52,7 @@ class TForm2 : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Build();
+  void Build() override;
   void FormShow();
   void FormClose();
   void ApplySavedLook();
@@ -69,18 +69,9 @@ class TForm2 : public QDialog {
   void ApplyMemoColors();
 
   QColor color_dialog_choice_ = Qt::black;
-  std::optional<QColor> text_color_;  // the font step's colour, for the run only
-  bool dressed_ = false;
+  std::optional<QColor> text_color_;  // the font dialog's text colour, for the run only
 };
 
 extern TForm2* Form2;
-
-// In which order a request sets the caption and loads the file.
-enum class ReportOrder { LoadThenCaption, CaptionThenLoad };
-
-// Loads `file_name` into Form2, captions it and shows it modally. A request
-// passes OpenedThisRequest, so that only the file its writer opened is shown.
-void ShowReport(const std::string& file_name, const QString& caption, ReportOrder order,
-                WorkFileOrigin origin = WorkFileOrigin::Any);
 
 }  // namespace marivond

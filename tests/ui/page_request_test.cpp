@@ -16,6 +16,7 @@
 #include "pages/pages.h"
 #include "report/work_files.h"
 #include "ui_fixture.h"
+#include "platform/contacts.h"
 #include "viewer/about_box.h"
 
 namespace marivond::testing {

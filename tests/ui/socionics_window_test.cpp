@@ -21,7 +21,7 @@
 #include "socionics/types.h"
 #include "socionics/ui/socionics_window.h"
 #include "ui_fixture.h"
-#include "viewer/about_box.h"
+#include "platform/controls.h"
 
 namespace marivond::testing {
 namespace {

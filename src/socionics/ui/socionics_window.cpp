@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCompleter>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
@@ -20,7 +19,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/main_window.h"
+#include "platform/controls.h"
+#include "platform/handlers.h"
 #include "platform/look.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
@@ -29,7 +29,6 @@
 #include "socionics/descriptions.h"
 #include "socionics/relations.h"
 #include "report/work_files.h"
-#include "viewer/about_box.h"
 
 // The tab pictures live in their own resource file of the static library.
 static void InitSocionicsResources() { Q_INIT_RESOURCE(socionics); }
@@ -49,9 +48,8 @@ constexpr int kPairRows[14] = {24, 48, 72, 96, 120, 144, 168, 200, 224, 248, 272
 // Where the right-hand word of a pair may stand within its box.
 constexpr int kRightPlaces[4] = {120, 128, 136, 168};
 
-QFont SansSerif(int pixels, bool bold = false) {
-  return platform::LayoutFace(QStringLiteral("MS Sans Serif"), pixels, bold);
-}
+using platform::Bevel;
+using platform::SansSerif;
 
 // 8 points is the window's font; 20 points the font buttons' captions.
 constexpr int kSmallPixels = 11;
@@ -108,15 +106,6 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& caption, QPoi
   return label;
 }
 
-QFrame* Bevel(QWidget* parent, const QString& name, QRect place) {
-  auto* bevel = Named(new QFrame(parent), name);
-  platform::SetRole(bevel, platform::Role::kBevel);
-  bevel->setFrameShape(QFrame::Box);
-  bevel->setGeometry(place);
-  bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
-  return bevel;
-}
-
 QPlainTextEdit* Memo(QWidget* parent, const QString& name, QRect place) {
   auto* memo = Named(new QPlainTextEdit(parent), name);
   memo->setGeometry(place);
@@ -143,11 +132,8 @@ QStringList Items(const std::array<std::string_view, 16>& keys) {
 
 QComboBox* Combo(QWidget* parent, const QString& name, QPoint at, const QStringList& items) {
   auto* combo = Named(new QComboBox(parent), name);
-  combo->setEditable(true);
-  combo->setInsertPolicy(QComboBox::NoInsert);
+  platform::SetUpKeyList(combo);
   combo->addItems(items);
-  // The texts are compared with their case, so completion must not change it.
-  if (QCompleter* completer = combo->completer()) completer->setCaseSensitivity(Qt::CaseSensitive);
   combo->setGeometry(at.x(), at.y(), 145, 21);
   combo->setCurrentIndex(-1);
   combo->setEditText(items.front());
@@ -175,7 +161,7 @@ QUrl WebPageOrDefault(const QString& address) {
 
 QString SocionicsReferencePage() { return platform::ContactSetting("socionics", kDefaultReferencePage); }
 
-TForm4::TForm4(QWidget* owner) : QWidget(owner) {
+TForm4::TForm4(QWidget* owner) : BuiltOnFirstShow(owner) {
   InitSocionicsResources();
   setObjectName(QStringLiteral("Form4"));
   setWindowTitle(QStringLiteral("Соционика"));
@@ -190,8 +176,8 @@ TForm4::TForm4(QWidget* owner) : QWidget(owner) {
   setPalette(ground);
 }
 
-// The controls are made at the first showing: the window exists from the
-// start, but a window the user may never open costs the start-up nothing.
+// The pairs are placed once the style has polished them, as it sets the size
+// of a radio button's mark.
 void TForm4::Build() {
   for (const char* picture : {"socio_pair", "socio_man", "socio_woman", "socio_sheet"})
     ImageList1 << QIcon(platform::LoadPng(QStringLiteral(":/socionics/%1.png").arg(QLatin1String(picture))));
@@ -258,7 +244,7 @@ void TForm4::Build() {
   sPageControl1->setCurrentIndex(0);
 
   auto on = [this](QAbstractButton* button, void (TForm4::*handler)()) {
-    connect(button, &QAbstractButton::clicked, this, [this, handler] { platform::Guard([&] { (this->*handler)(); }); });
+    platform::Connect(button, &QAbstractButton::clicked, this, handler);
   };
   on(sButton2, &TForm4::sButton2Click);
   on(sButton10, &TForm4::sButton10Click);
@@ -277,8 +263,10 @@ void TForm4::Build() {
   on(sSpeedButton9, &TForm4::sSpeedButton9Click);
   on(sButton1, &TForm4::sButton1Click);
   on(sSpeedButton1, &TForm4::sSpeedButton1Click);
-  connect(sLabel6, &ClickLabel::clicked, this, [this] { platform::Guard([this] { sLabel6Click(); }); });
+  platform::Connect(sLabel6, &ClickLabel::clicked, this, &TForm4::sLabel6Click);
   sTabSheet3->installEventFilter(this);
+  ensurePolished();
+  PlacePairs();
 }
 
 // One test: its inner pages, the questions and the result page's common controls.
@@ -406,19 +394,6 @@ void TForm4::Show() {
   show();
   raise();
   activateWindow();
-}
-
-// The controls are made at the first showing; the pairs are placed once the
-// style has polished them, as it sets the size of a radio button's mark. A
-// window never opened costs the start-up nothing.
-void TForm4::setVisible(bool visible) {
-  if (visible && !dressed_) {
-    dressed_ = true;
-    Build();
-    ensurePolished();
-    PlacePairs();
-  }
-  QWidget::setVisible(visible);
 }
 
 void TForm4::showEvent(QShowEvent* event) {

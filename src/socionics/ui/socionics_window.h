@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "platform/built_on_show.h"
 #include "socionics/types.h"
 
 class QComboBox;
@@ -32,7 +33,7 @@ class DragBar;
 // opens only an http or https address with a host, else that article.
 QString SocionicsReferencePage();
 
-class TForm4 : public QWidget {
+class TForm4 : public platform::BuiltOnFirstShow<QWidget> {
   Q_OBJECT
 
  public:
@@ -40,8 +41,6 @@ class TForm4 : public QWidget {
 
   // Shows the window modeless, or brings it to the front when it is open.
   void Show();
-
-  void setVisible(bool visible) override;
 
   // Radio buttons 1-56 belong to the women's test, 57-112 to the men's;
   // group boxes 1-28 and 29-56 likewise. The odd button of a box is its first word.
@@ -124,7 +123,7 @@ class TForm4 : public QWidget {
     QToolButton *bigger, *smaller;
   };
   TestPage BuildTest(QWidget* sheet, QPoint at, TestSex sex, const char* const names[]);
-  void Build();
+  void Build() override;
   void BuildPairs(QWidget* page, TestSex sex);
   void PlacePairs();
   void BuildCompatibility();
@@ -141,7 +140,6 @@ class TForm4 : public QWidget {
   std::array<int, 3> font_points_{8, 8, 8};  // sMemo1, sMemo2, sMemo3
   QString reference_page_;
   bool placed_ = false;
-  bool dressed_ = false;
 };
 
 extern TForm4* Form4;
