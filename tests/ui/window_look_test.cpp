@@ -83,7 +83,7 @@ void AddList(std::vector<FontRow>& rows, QComboBox* list, const FontRow& font) {
 
 using WindowLookTest = UiTest;
 
-TEST_F(WindowLookTest, MainWindowControlsResolveToTheirLayoutFonts) {
+TEST_F(WindowLookTest, MainWindowControlsResolveToTheirOwnFonts) {
   TForm111& f = *form;
   std::vector<FontRow> rows = {
       {f.sPanel1, kNarrow, 13, true},  {f.sPanel2, kNarrow, 13, true},  {f.sPanel3, kNarrow, 13, true},
