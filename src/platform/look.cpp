@@ -1080,8 +1080,8 @@ class Style : public QProxyStyle {
   }
 };
 
-// The Windows faces of the layout tables and the Linux faces that stand in for
-// them, with whether the stand-ins hold every letter the windows show.
+// The faces the windows name and the Linux faces that stand in for them,
+// with whether the stand-ins hold every letter the windows show.
 struct Substitute {
   const char* face;
   const char* first;

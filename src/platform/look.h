@@ -8,7 +8,7 @@ class QWidget;
 
 namespace marivond::platform {
 
-// Maps the Windows faces the windows name onto faces Linux has, and sets the
+// Maps the faces the windows name onto faces Linux has, and sets the
 // application style that draws the winter look.
 void InstallLook();
 
@@ -17,7 +17,7 @@ void InstallLook();
 // windows show (Monotype Corsiva's has no Cyrillic and keeps the search).
 void SkipFallbackSearch(QFont& font);
 
-// A face of the layout tables at a size in pixels (see SkipFallbackSearch).
+// A face a window names, at a size in pixels (see SkipFallbackSearch).
 QFont LayoutFace(const QString& family, int pixels, bool bold = false, bool italic = false);
 
 // Gives a window, with its dialogs and popups, the winter look drawn by the

@@ -44,8 +44,8 @@ class ConvertError : public Error {
   using Error::Error;
 };
 
-// A value of the setting store that cannot be read or written.
-class RegistryError : public Error {
+// A value of the settings store that cannot be read or written.
+class SettingsError : public Error {
  public:
   using Error::Error;
 };

@@ -21,8 +21,8 @@
 namespace marivond::platform {
 namespace {
 
-RegistryError WrongType(const char* name) {
-  return RegistryError(QStringLiteral("Invalid data type for '%1'").arg(QString::fromUtf8(name)));
+SettingsError WrongType(const char* name) {
+  return SettingsError(QStringLiteral("Invalid data type for '%1'").arg(QString::fromUtf8(name)));
 }
 
 QString ConfigFile(const char* name) {
@@ -398,7 +398,7 @@ void SettingStore::Flush() {
   for (auto it = values_.constBegin(); it != values_.constEnd(); ++it)
     text += EscapedKey(it.key()) + '=' + it.value() + '\n';
   if (!QDir().mkpath(QFileInfo(Path()).absolutePath()) || !SaveFile(Path(), text))
-    throw RegistryError(QStringLiteral("Failed to set data for '%1'").arg(first_written_));
+    throw SettingsError(QStringLiteral("Failed to set data for '%1'").arg(first_written_));
 }
 
 QString ContactSetting(const char* name, const QString& fallback) {

@@ -1,7 +1,6 @@
-// The per-user store of the viewer's look, in place of the registry key
-// "Marivond\Setting": $XDG_CONFIG_HOME/Marivond/Setting.ini, with the same
-// value names and encodings (strings, and 4-byte little-endian binary data),
-// in the INI form Qt's settings use.
+// The per-user store of the viewer's look, $XDG_CONFIG_HOME/Marivond/Setting.ini:
+// named values, strings or 4-byte little-endian binary data, in the INI form
+// Qt's settings use.
 //
 // The files are read and written here rather than by Qt's settings: a file
 // that is no regular file of ours is taken for absent instead of blocking or
@@ -37,18 +36,18 @@ class SettingStore {
   static QString Path();
 
   // A missing value reads as an empty text; a value that is no string raises
-  // RegistryError "Invalid data type for '<name>'".
+  // SettingsError "Invalid data type for '<name>'".
   QString ReadString(const char* name) const;
 
   // Fills `size` bytes of `buffer` and returns true; a missing or shorter value
   // leaves the buffer as it was and returns false. A value that is no binary
-  // data, or is longer than the buffer, raises RegistryError.
+  // data, or is longer than the buffer, raises SettingsError.
   bool ReadBinary(const char* name, void* buffer, int size) const;
 
   void WriteString(const char* name, const QString& value);
   void WriteBinary(const char* name, const void* data, int size);
 
-  // Writes everything out; a failure raises RegistryError
+  // Writes everything out; a failure raises SettingsError
   // "Failed to set data for '<name>'" naming the first value written, and
   // leaves the file as it was.
   void Flush();

@@ -10,7 +10,8 @@ namespace marivond::platform {
 
 QString FromCp(std::string_view cp1251);
 
-// A character with no cp1251 form becomes "?", as the system's conversion does.
+// A character with no cp1251 form becomes "?", so whatever was typed reaches
+// the core as some text.
 std::string ToCp(const QString& text);
 
 }  // namespace marivond::platform

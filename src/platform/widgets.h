@@ -19,7 +19,7 @@ class QLineEdit;
 namespace marivond::platform {
 
 // A push button whose caption wraps onto more lines when it is too long for
-// one, as the skinned buttons do; text() keeps the caption unchanged.
+// one, so that a long caption shows whole; text() keeps the caption unchanged.
 class WrapButton : public QPushButton {
  public:
   WrapButton(const QString& caption, QWidget* parent, int margin = 4);
@@ -31,8 +31,9 @@ class WrapButton : public QPushButton {
   int margin_;
 };
 
-// Qt's font dialog with a colour for the text beside it, as the Windows font
-// dialog has. It opens on the face the initial font is drawn in, at its size.
+// Qt's font dialog with a colour for the text beside it, so one step picks
+// both the face and the colour of the viewer's text. It opens on the face the
+// initial font is drawn in, at its size.
 class FontColorDialog : public QDialog {
  public:
   FontColorDialog(const FontChoice& initial, QWidget* parent);
@@ -47,7 +48,7 @@ class FontColorDialog : public QDialog {
   void ShowColor();
   void PaintSample();
 
-  QString face_;        // the initial font's face, maybe a layout face ("Lucida Console")
+  QString face_;        // the initial font's face, maybe one a window names ("Lucida Console")
   QString shown_face_;  // the face it is drawn in, which the chooser lists
   QFontDialog* fonts_;
   QLineEdit* sample_;

@@ -38,7 +38,8 @@ constexpr std::string_view kWeekdayLines[7] = {
     "\n родились в Воскресенье  \n"_cp,
 };
 
-// The cat's line has always spelt "Кoта" with a Latin "o".
+// The cat's line spells "Кoта" with a Latin "o": the report's fixed spelling,
+// kept byte for byte in every report.
 constexpr std::string_view kChineseYearLines[12] = {
     "\n Вы родились в год Петуха \n"_cp,  "\n Вы родились в год Собаки\n"_cp,
     "\n Вы родились в год Свиньи\n"_cp,   "\n Вы родились в год Крысы\n"_cp,

@@ -14,7 +14,8 @@ namespace marivond {
 double BiorhythmLevel(std::int64_t days, double period) {
   const double d = static_cast<double>(days);
   const double phase = days >= 0 ? std::fmod(d, period) : d;
-  // The reading has always used 3.141592, not the full pi.
+  // Pi as 3.141592, not the full pi: the printed levels and the best and bad
+  // days are reckoned with this value.
   const double angle = phase * (1.0 / period) * 2.0 * 3.141592;
   return 100.0 * std::sin(angle);
 }

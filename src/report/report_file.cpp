@@ -41,11 +41,12 @@ std::map<std::string, std::pair<dev_t, ino_t>>& OpenedThisRequest() {
   return opened;
 }
 
-struct Spec {
+// One conversion of a format: its flags, width, precision and letter.
+struct Conversion {
   bool left = false, plus = false, space = false, alt = false, zero = false;
   int width = 0;
   int precision = -1;
-  char conv = 0;
+  char letter = 0;
 };
 
 bool IsConversionLetter(char c) {
@@ -54,14 +55,14 @@ bool IsConversionLetter(char c) {
 
 // Parses a conversion that starts after a "%"; returns the index after it or
 // 0 when the bytes form no complete conversion.
-std::size_t ParseSpec(std::string_view f, std::size_t i, Spec& spec) {
+std::size_t ParseConversion(std::string_view f, std::size_t i, Conversion& conv) {
   for (; i < f.size(); ++i) {
     const char c = f[i];
-    if (c == '-') spec.left = true;
-    else if (c == '+') spec.plus = true;
-    else if (c == ' ') spec.space = true;
-    else if (c == '#') spec.alt = true;
-    else if (c == '0') spec.zero = true;
+    if (c == '-') conv.left = true;
+    else if (c == '+') conv.plus = true;
+    else if (c == ' ') conv.space = true;
+    else if (c == '#') conv.alt = true;
+    else if (c == '0') conv.zero = true;
     else break;
   }
   auto digits = [&](int& value) {
@@ -71,10 +72,10 @@ std::size_t ParseSpec(std::string_view f, std::size_t i, Spec& spec) {
       ++i;
     }
   };
-  digits(spec.width);
+  digits(conv.width);
   if (i < f.size() && f[i] == '.') {
     ++i;
-    digits(spec.precision);
+    digits(conv.precision);
   }
   // One size letter (two for hh and ll).
   if (i < f.size() && std::strchr("hlLqjzt", f[i]) != nullptr) {
@@ -82,7 +83,7 @@ std::size_t ParseSpec(std::string_view f, std::size_t i, Spec& spec) {
     if ((size == 'h' || size == 'l') && i < f.size() && f[i] == size) ++i;
   }
   if (i >= f.size() || !IsConversionLetter(f[i])) return 0;
-  spec.conv = f[i];
+  conv.letter = f[i];
   return i + 1;
 }
 
@@ -103,16 +104,16 @@ double AsDouble(const FormatValue* v) {
   return 0.0;
 }
 
-void Pad(std::string& out, const Spec& spec, std::string_view sign, std::string_view body,
+void Pad(std::string& out, const Conversion& conv, std::string_view sign, std::string_view body,
          bool zero_fill_allowed) {
   const std::size_t len = sign.size() + body.size();
-  const std::size_t width = spec.width > 0 ? static_cast<std::size_t>(spec.width) : 0;
+  const std::size_t width = conv.width > 0 ? static_cast<std::size_t>(conv.width) : 0;
   const std::size_t fill = width > len ? width - len : 0;
-  if (spec.left) {
+  if (conv.left) {
     out += sign;
     out += body;
     out.append(fill, ' ');
-  } else if (spec.zero && zero_fill_allowed) {
+  } else if (conv.zero && zero_fill_allowed) {
     out += sign;
     out.append(fill, '0');
     out += body;
@@ -123,9 +124,9 @@ void Pad(std::string& out, const Spec& spec, std::string_view sign, std::string_
   }
 }
 
-void FormatOne(std::string& out, const Spec& spec, const FormatValue* value) {
+void FormatOne(std::string& out, const Conversion& conv, const FormatValue* value) {
   char buf[1024];
-  switch (spec.conv) {
+  switch (conv.letter) {
     case 'd':
     case 'i':
     case 'u':
@@ -133,25 +134,25 @@ void FormatOne(std::string& out, const Spec& spec, const FormatValue* value) {
     case 'x':
     case 'X': {
       const std::int64_t n = AsInteger(value);
-      const bool negative = n < 0 && (spec.conv == 'd' || spec.conv == 'i');
+      const bool negative = n < 0 && (conv.letter == 'd' || conv.letter == 'i');
       const std::uint64_t magnitude =
           negative ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-      const int base = spec.conv == 'o' ? 8 : (spec.conv == 'x' || spec.conv == 'X') ? 16 : 10;
+      const int base = conv.letter == 'o' ? 8 : (conv.letter == 'x' || conv.letter == 'X') ? 16 : 10;
       auto [end, ec] = std::to_chars(buf, buf + sizeof buf, magnitude, base);
       std::string body(buf, end);
-      if (spec.conv == 'X')
+      if (conv.letter == 'X')
         for (char& c : body) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      if (spec.precision >= 0 && body.size() < static_cast<std::size_t>(spec.precision))
-        body.insert(0, static_cast<std::size_t>(spec.precision) - body.size(), '0');
-      if (spec.precision == 0 && magnitude == 0) body.clear();
-      std::string_view sign = negative ? "-" : spec.plus ? "+" : spec.space ? " " : "";
-      if (spec.conv != 'd' && spec.conv != 'i') sign = "";
-      Pad(out, spec, sign, body, spec.precision < 0);
+      if (conv.precision >= 0 && body.size() < static_cast<std::size_t>(conv.precision))
+        body.insert(0, static_cast<std::size_t>(conv.precision) - body.size(), '0');
+      if (conv.precision == 0 && magnitude == 0) body.clear();
+      std::string_view sign = negative ? "-" : conv.plus ? "+" : conv.space ? " " : "";
+      if (conv.letter != 'd' && conv.letter != 'i') sign = "";
+      Pad(out, conv, sign, body, conv.precision < 0);
       break;
     }
     case 'c': {
       const char c = static_cast<char>(AsInteger(value));
-      Pad(out, spec, "", std::string_view(&c, 1), false);
+      Pad(out, conv, "", std::string_view(&c, 1), false);
       break;
     }
     case 's': {
@@ -159,9 +160,9 @@ void FormatOne(std::string& out, const Spec& spec, const FormatValue* value) {
       if (value != nullptr) {
         if (const auto* s = std::get_if<std::string_view>(value)) text = *s;
       }
-      if (spec.precision >= 0 && text.size() > static_cast<std::size_t>(spec.precision))
-        text = text.substr(0, static_cast<std::size_t>(spec.precision));
-      Pad(out, spec, "", text, false);
+      if (conv.precision >= 0 && text.size() > static_cast<std::size_t>(conv.precision))
+        text = text.substr(0, static_cast<std::size_t>(conv.precision));
+      Pad(out, conv, "", text, false);
       break;
     }
     case 'f':
@@ -173,7 +174,7 @@ void FormatOne(std::string& out, const Spec& spec, const FormatValue* value) {
     case 'a':
     case 'A': {
       const double d = AsDouble(value);
-      const int precision = spec.precision < 0 ? 6 : std::min(spec.precision, 300);
+      const int precision = conv.precision < 0 ? 6 : std::min(conv.precision, 300);
       const bool negative = std::signbit(d);
       const double magnitude = std::fabs(d);
       std::string body;
@@ -183,18 +184,18 @@ void FormatOne(std::string& out, const Spec& spec, const FormatValue* value) {
         body = "inf";
       } else {
         std::chars_format fmt = std::chars_format::fixed;
-        const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(spec.conv)));
+        const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(conv.letter)));
         if (lower == 'e') fmt = std::chars_format::scientific;
         if (lower == 'g') fmt = std::chars_format::general;
         if (lower == 'a') fmt = std::chars_format::hex;
         auto [end, ec] = std::to_chars(buf, buf + sizeof buf, magnitude, fmt, precision);
         body = ec == std::errc() ? std::string(buf, end) : std::string(1, '0');
-        if (spec.alt && body.find('.') == std::string::npos && lower == 'f') body += '.';
+        if (conv.alt && body.find('.') == std::string::npos && lower == 'f') body += '.';
       }
-      if (std::isupper(static_cast<unsigned char>(spec.conv)))
+      if (std::isupper(static_cast<unsigned char>(conv.letter)))
         for (char& c : body) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      const std::string_view sign = negative ? "-" : spec.plus ? "+" : spec.space ? " " : "";
-      Pad(out, spec, sign, body, std::isfinite(d));
+      const std::string_view sign = negative ? "-" : conv.plus ? "+" : conv.space ? " " : "";
+      Pad(out, conv, sign, body, std::isfinite(d));
       break;
     }
     default:  // "%p" and "%n" print nothing: no address leaves, nothing is stored
@@ -221,15 +222,15 @@ std::string FormatReportLine(std::string_view format, std::initializer_list<Form
       i += 2;
       continue;
     }
-    Spec spec;
-    const std::size_t after = ParseSpec(format, i + 1, spec);
+    Conversion conv;
+    const std::size_t after = ParseConversion(format, i + 1, conv);
     if (after == 0) {
       // Begins no conversion: the rest of the format goes out as it stands.
       out.append(format.substr(i));
       break;
     }
     // A conversion with no value left prints nothing.
-    if (next != values.end()) FormatOne(out, spec, next++);
+    if (next != values.end()) FormatOne(out, conv, next++);
     i = after;
   }
   return out;

@@ -235,7 +235,7 @@ constexpr MaleLayout kMale[] = {
 
 struct Function {
   char letter;
-  const char* cyrillic;  // the look-alike written where the layout marks the letter
+  const char* cyrillic;  // the look-alike written where a label's letter is marked "*"
   const char* name;
 };
 constexpr Function kFunctions[] = {

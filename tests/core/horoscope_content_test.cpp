@@ -125,31 +125,31 @@ std::vector<int> CycleYears(int position) {
 
 // ---------------------------------------------------------------- targets
 
-struct EntrySpec {
+struct EntryLayout {
   const char* key;
   std::vector<const char*> heading;  // the first pieces as stored (UTF-8); empty: checked elsewhere
   std::size_t pieces, bytes;
   bool open_end;  // the last piece has no line feed
 };
 
-struct IntroSpec {
+struct IntroLayout {
   std::size_t pieces, bytes;
   std::size_t two_blank_piece;  // 1-based; 0: every line ends with one blank
   std::size_t blank_piece;      // 1-based blank line of the introduction; 0: none
   const char* last_end;         // how its last piece ends
 };
 
-struct TableSpec {
+struct TableLayout {
   const char* name;
   std::span<const content::Entry> table;
-  std::optional<IntroSpec> intro;
+  std::optional<IntroLayout> intro;
   std::size_t max_piece;
-  std::vector<EntrySpec> entries;
+  std::vector<EntryLayout> entries;
   std::size_t pieces, bytes;  // all entries
 };
 
-const TableSpec& Chinese() {
-  static const TableSpec t{
+const TableLayout& Chinese() {
+  static const TableLayout t{
       "chinese", content::chinese, std::nullopt, 60,
       {{"1", {" ПЕТУХ (фанфарон) \n "}, 188, 5082, true},
        {"2", {" СОБАКА (справедливость) \n "}, 156, 4274, true},
@@ -167,9 +167,9 @@ const TableSpec& Chinese() {
   return t;
 }
 
-const TableSpec& Japanese() {
-  static const TableSpec t{
-      "japanese", content::japanese, IntroSpec{18, 533, 0, 0, " "}, 60,
+const TableLayout& Japanese() {
+  static const TableLayout t{
+      "japanese", content::japanese, IntroLayout{18, 533, 0, 0, " "}, 60,
       {{"1", {" Год ПЕТУХА - 1921, \n "}, 41, 1112, true},
        {"2", {" Год СОБАКИ - 1922, \n "}, 31, 850, true},
        {"3", {" Год КАБАНА - 1923, \n "}, 42, 1141, true},
@@ -193,8 +193,8 @@ const char* const kTotems[32] = {
     "Волк",    "Аист",  "Паук",      "Змея (уж)", "Бобер", "Черепаха", "Сорока", "Белка", "Ворон", "Петух",
     "Тур (Бык)", "Барсук"};
 
-const TableSpec& Zoroastrian() {
-  static const TableSpec t = [] {
+const TableLayout& Zoroastrian() {
+  static const TableLayout t = [] {
     const std::size_t pieces[32] = {39, 41, 41, 42, 40, 38, 44, 42, 40, 38, 39, 40, 38, 40, 40, 40,
                                     38, 40, 44, 43, 39, 42, 43, 41, 38, 40, 42, 42, 42, 42, 41, 41};
     const std::size_t bytes[32] = {1093, 1103, 1098, 1101, 1081, 1059, 1130, 1110, 1094, 1093, 1018,
@@ -205,16 +205,16 @@ const TableSpec& Zoroastrian() {
       for (int p = 1; p <= 32; ++p) k.push_back(std::to_string(p));
       return k;
     }();
-    TableSpec s{"zoroastrian", content::zoroastrian, IntroSpec{35, 1108, 0, 0, " "}, 60, {}, 1300, 34910};
+    TableLayout s{"zoroastrian", content::zoroastrian, IntroLayout{35, 1108, 0, 0, " "}, 60, {}, 1300, 34910};
     for (int p = 0; p < 32; ++p) s.entries.push_back({keys[p].c_str(), {}, pieces[p], bytes[p], false});
     return s;
   }();
   return t;
 }
 
-const TableSpec& Mythological() {
-  static const TableSpec t{
-      "mythological", content::mythological, IntroSpec{25, 694, 14, 0, " "}, 52,
+const TableLayout& Mythological() {
+  static const TableLayout t{
+      "mythological", content::mythological, IntroLayout{25, 694, 14, 0, " "}, 52,
       {{"1", {" Минотавр (1 декабря \n "}, 14, 414, true},
        {"2", {" Кентавр (8 января - \n "}, 12, 372, false},
        {"3", {" Гарпия (13 \n "}, 11, 331, false},
@@ -229,8 +229,8 @@ const TableSpec& Mythological() {
   return t;
 }
 
-const TableSpec& Flower() {
-  static const TableSpec t{
+const TableLayout& Flower() {
+  static const TableLayout t{
       "flower", content::flower, std::nullopt, 52,
       {{"1", {" ГОРЕЧАВКА ЖЕЛТАЯ \n "}, 15, 411, false}, {"2", {" ЧЕРТОПОЛОХ \n "}, 20, 492, false},
        {"3", {" БЕССМЕРТНИК \n "}, 13, 314, false},      {"4", {" ОМЕЛА \n "}, 16, 447, false},
@@ -254,9 +254,9 @@ const TableSpec& Flower() {
   return t;
 }
 
-const TableSpec& Druid() {
-  static const TableSpec t{
-      "druid", content::druid, IntroSpec{31, 917, 0, 22, ": "}, 65,
+const TableLayout& Druid() {
+  static const TableLayout t{
+      "druid", content::druid, IntroLayout{31, 917, 0, 22, ": "}, 65,
       {{"1", {" Яблоня \n "}, 71, 1974, false},
        {"2", {" Пихта \n "}, 64, 1813, false},
        {"3", {" Вяз \n "}, 67, 1831, false},
@@ -283,8 +283,8 @@ const TableSpec& Druid() {
   return t;
 }
 
-const std::vector<const TableSpec*>& LineTables() {
-  static const std::vector<const TableSpec*> all = {&Chinese(), &Japanese(), &Zoroastrian(),
+const std::vector<const TableLayout*>& LineTables() {
+  static const std::vector<const TableLayout*> all = {&Chinese(), &Japanese(), &Zoroastrian(),
                                                     &Mythological(), &Flower(), &Druid()};
   return all;
 }
@@ -292,7 +292,7 @@ const std::vector<const TableSpec*>& LineTables() {
 // ---------------------------------------------------------------- the tables of lines
 
 TEST(HoroscopeContent, FilesHoldOnlyTheirKeys) {
-  for (const TableSpec* t : LineTables()) {
+  for (const TableLayout* t : LineTables()) {
     std::set<std::string> keys;
     for (const auto& e : t->entries) keys.insert(e.key);
     if (t->intro) keys.insert("intro");
@@ -301,11 +301,11 @@ TEST(HoroscopeContent, FilesHoldOnlyTheirKeys) {
 }
 
 TEST(HoroscopeContent, IntroductionsFollowTheLayout) {
-  for (const TableSpec* t : LineTables()) {
+  for (const TableLayout* t : LineTables()) {
     if (!t->intro) continue;
     const auto text = Find(t->table, "intro");
     ASSERT_TRUE(text) << t->name << ": no introduction";
-    const IntroSpec& in = *t->intro;
+    const IntroLayout& in = *t->intro;
     const auto pieces = Pieces(*text);
     EXPECT_EQ(pieces.size(), in.pieces) << t->name << " introduction: lines";
     for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -332,7 +332,7 @@ TEST(HoroscopeContent, IntroductionsFollowTheLayout) {
 
 // The checks every entry of a line table shares: line shapes, the longest line,
 // the stored heading, and how the entry ends.
-void CheckLines(const TableSpec& t, const EntrySpec& e, const std::vector<std::string_view>& pieces) {
+void CheckLines(const TableLayout& t, const EntryLayout& e, const std::vector<std::string_view>& pieces) {
   const std::string name = std::string(t.name) + " " + e.key;
   ASSERT_FALSE(pieces.empty()) << name;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -352,8 +352,8 @@ void CheckLines(const TableSpec& t, const EntrySpec& e, const std::vector<std::s
 }
 
 TEST(HoroscopeContent, EntriesFollowTheLayout) {
-  for (const TableSpec* t : LineTables()) {
-    for (const EntrySpec& e : t->entries) {
+  for (const TableLayout* t : LineTables()) {
+    for (const EntryLayout& e : t->entries) {
       const auto text = Find(t->table, e.key);
       if (!text || text->empty()) {
         ADD_FAILURE() << t->name << " " << e.key << ": missing or empty";
@@ -367,7 +367,7 @@ TEST(HoroscopeContent, EntriesFollowTheLayout) {
 // Heading, a blank line, three lines of the eight years 1920..2015 of the
 // position, a blank line; position 1 draws a line of asterisks as its 60th piece.
 TEST(HoroscopeContent, ChineseYearsAndAsterisks) {
-  for (const EntrySpec& e : Chinese().entries) {
+  for (const EntryLayout& e : Chinese().entries) {
     const auto text = Find(content::chinese, e.key);
     ASSERT_TRUE(text) << "missing";
     const auto p = Pieces(*text);
@@ -386,7 +386,7 @@ TEST(HoroscopeContent, ChineseYearsAndAsterisks) {
 // The eight years over the first three lines (four where "Год" stands alone);
 // positions 7 and 11 then have a blank line.
 TEST(HoroscopeContent, JapaneseYears) {
-  for (const EntrySpec& e : Japanese().entries) {
+  for (const EntryLayout& e : Japanese().entries) {
     const auto text = Find(content::japanese, e.key);
     ASSERT_TRUE(text) << "missing";
     const auto p = Pieces(*text);
@@ -430,14 +430,14 @@ TEST(HoroscopeContent, ZoroastrianHeadingsAndYears) {
 // Mythological: name and dates over two or three lines, no blank line before the
 // reading. Flower: name, two lines of dates, a blank line.
 TEST(HoroscopeContent, DayTableOpenings) {
-  for (const EntrySpec& e : Mythological().entries) {
+  for (const EntryLayout& e : Mythological().entries) {
     const auto text = Find(content::mythological, e.key);
     ASSERT_TRUE(text) << "missing";
     const auto p = Pieces(*text);
     ASSERT_GE(p.size(), 4u) << e.key;
     EXPECT_TRUE(p[1] != kBlank && p[2] != kBlank && p[3] != kBlank) << "mythological " << e.key;
   }
-  for (const EntrySpec& e : Flower().entries) {
+  for (const EntryLayout& e : Flower().entries) {
     const auto text = Find(content::flower, e.key);
     ASSERT_TRUE(text) << "missing";
     const auto p = Pieces(*text);
@@ -460,7 +460,7 @@ const char* const kHeadings[27] = {
 
 enum class Ending { kBlankPiece, kOpen, kLineFeed, kLineFeedThenBlanks };
 
-struct ZodiacSpec {
+struct ZodiacLayout {
   const char* sign;
   const char* accusative;
   const char* dative;
@@ -472,7 +472,7 @@ struct ZodiacSpec {
   Ending ending;
 };
 
-const ZodiacSpec kZodiac[12] = {
+const ZodiacLayout kZodiac[12] = {
     {"Козерог", "Козерога", "Козерогу", "Земля", {{8, 1}, {11, 1}, {18, 1}, {21, 1}, {22, 1}, {24, 2}},
      {8, 9, 11, 13, 17}, {18}, 0, Ending::kBlankPiece},
     {"Водолей", "Водолея", "Водолею", "Воздух", {{3, 1}, {9, 1}, {10, 1}, {12, 1}, {15, 1}, {23, 1}, {24, 2}},
@@ -507,7 +507,7 @@ const std::size_t kZodiacTargets[13][3] = {
     {1122, 29306, 1124}, {1090, 28286, 1092}, {1248, 32544, 1247}};
 
 // The pieces of heading k (2..26) as stored; a run-in heading gives its first piece.
-std::vector<std::string> HeadingPieces(const ZodiacSpec& s, int k) {
+std::vector<std::string> HeadingPieces(const ZodiacLayout& s, int k) {
   std::string words = kHeadings[k];
   if (k == 8) words += std::string(" ") + s.accusative;
   if (k == 14) words += std::string(" ") + s.dative;
@@ -547,7 +547,7 @@ std::string Joined(const std::vector<std::string_view>& p, std::size_t from, std
 
 // Checks the stored text of one sign (it begins after the first heading line).
 void CheckZodiac(int sign, std::string_view text) {
-  const ZodiacSpec& s = kZodiac[sign];
+  const ZodiacLayout& s = kZodiac[sign];
   const bool capricorn = sign == 0;
   const std::string name = "zodiac " + std::to_string(sign + 1);
   const auto p = Pieces(text);
@@ -710,7 +710,7 @@ void Print(const char* name, const Size& got, std::size_t entries, std::size_t p
 // Sizes against their targets: every entry within 10% of its size, every table
 // within 5%.
 TEST(HoroscopeContent, SizesAgainstTargets) {
-  for (const TableSpec* t : LineTables()) {
+  for (const TableLayout* t : LineTables()) {
     if (t->intro) {
       const auto text = Find(t->table, "intro");
       Size got;
@@ -721,7 +721,7 @@ TEST(HoroscopeContent, SizesAgainstTargets) {
     }
     Size total;
     std::string off;
-    for (const EntrySpec& e : t->entries) {
+    for (const EntryLayout& e : t->entries) {
       const auto text = Find(t->table, e.key);
       if (!text) {
         ADD_FAILURE() << t->name << " " << e.key << ": missing";

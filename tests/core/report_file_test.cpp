@@ -73,7 +73,8 @@ TEST(FormatReportLine, ConversionsAndPercentRule) {
       {"%0004.0f", {2026.0}, "2026"},
       {"%9.0f", {2147483647.0}, "2147483647"},
       {"100%%", {}, "100%"},
-      // rule 4: the rest of the format goes out unchanged, later conversions too
+      // a "%" that begins no conversion: the rest of the format goes out
+      // unchanged, later conversions too
       {"a %f %\n", {1.0}, "a 1.000000 %\n"},
       {"a %f %", {1.0}, "a 1.000000 %"},
       {"a %f % \n", {1.0}, "a 1.000000 % \n"},

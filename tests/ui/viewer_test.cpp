@@ -111,7 +111,7 @@ TEST_F(ViewerTest, OnlyARegularFileOfReportSizeIsLoaded) {
   EXPECT_EQ(shown, 0);
 }
 
-TEST_F(ViewerTest, FirstShowingUsesTheDesignLookAndTheCloseSavesIt) {
+TEST_F(ViewerTest, FirstShowingUsesTheBuiltInLookAndTheCloseSavesIt) {
   QString family;
   int points = 0;
   QColor color;

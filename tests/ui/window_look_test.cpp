@@ -1,8 +1,8 @@
 // What the window system receives from the four windows and the notice box:
-// the resolved font of every control against the layout tables, the winter
-// colours the style paints with no style sheet anywhere, the dimmed look of a
-// switched-off control, the titles of the platform windows, and a socionics
-// window whose captions all fit.
+// the resolved font of every control against the face and size its window
+// gives it, the winter colours the style paints with no style sheet anywhere,
+// the dimmed look of a switched-off control, the titles of the platform
+// windows, and a socionics window whose captions all fit.
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,7 +34,7 @@
 namespace marivond::testing {
 namespace {
 
-// The Linux faces the Windows faces of the layout tables resolve to.
+// The Linux faces that the faces the windows name resolve to.
 const char* const kNarrow = "Liberation Sans Narrow";   // Arial Narrow
 const char* const kSans = "Liberation Sans";            // MS Sans Serif
 const char* const kMono = "Liberation Mono";            // Courier New
@@ -83,7 +83,7 @@ void AddList(std::vector<FontRow>& rows, QComboBox* list, const FontRow& font) {
 
 using WindowLookTest = UiTest;
 
-TEST_F(WindowLookTest, MainWindowControlsResolveToTheirLayoutFonts) {
+TEST_F(WindowLookTest, MainWindowControlsResolveToTheirOwnFonts) {
   TForm111& f = *form;
   std::vector<FontRow> rows = {
       {f.sPanel1, kNarrow, 13, true},  {f.sPanel2, kNarrow, 13, true},  {f.sPanel3, kNarrow, 13, true},
@@ -305,7 +305,7 @@ TEST_F(WindowLookTest, SwitchedOffControlsLookDimmed) {
   }
 }
 
-TEST_F(WindowLookTest, ViewerMemoResolvesToItsDesignFont) {
+TEST_F(WindowLookTest, ViewerMemoResolvesToItsOwnFont) {
   WriteFile(dir_ / "report.txt", "x");
   on_modal = [](QDialog&) { ExpectFonts({{Form2->result, kConsole, 24, false}}); };
   platform::Guard([] { ShowReport("report.txt", U("Отчет"), ReportOrder::LoadThenCaption); });
@@ -469,12 +469,12 @@ int CaptionInk(QCheckBox* box) {
 TEST_F(WindowLookTest, HoroscopeCaptionsAreDrawnBold) {
   for (QCheckBox* box : {form->sCheckBox1, form->sCheckBox3, form->sCheckBox8}) {
     const int bold = CaptionInk(box);
-    const QFont design = box->font();
-    QFont regular = design;
+    const QFont given = box->font();
+    QFont regular = given;
     regular.setBold(false);
     box->setFont(regular);
     const int plain = CaptionInk(box);
-    box->setFont(design);
+    box->setFont(given);
     EXPECT_GT(plain, 100) << box->objectName().toStdString();
     EXPECT_GT(bold, plain * 5 / 4) << box->objectName().toStdString() << ": " << bold << " against " << plain;
   }
