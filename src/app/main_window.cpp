@@ -46,9 +46,9 @@ TForm111* Form111 = nullptr;
 
 namespace {
 
-using platform::LayoutFace;
+using platform::WindowFace;
 
-QFont Narrow(int pixels, bool bold) { return LayoutFace(QStringLiteral("Arial Narrow"), pixels, bold); }
+QFont Narrow(int pixels, bool bold) { return WindowFace(QStringLiteral("Arial Narrow"), pixels, bold); }
 
 // The desktop's own font, set outright so that the window's font is not
 // handed down to the menu.
@@ -270,7 +270,7 @@ void TForm111::BuildLeftColumn(QWidget* client) {
   Edit7 = Edit(client, "Edit7", QRect(0, 152, 417, 24), field);
   platform::SetRole(Edit7, platform::Role::kStatusLine);
 
-  const QFont corsiva = LayoutFace(QStringLiteral("Monotype Corsiva"), 16, true, true);
+  const QFont corsiva = WindowFace(QStringLiteral("Monotype Corsiva"), 16, true, true);
   auto box = [&](const char* name, const QString& caption, QRect place) {
     auto* check = new BoldTickBox(caption, client);
     check->setObjectName(QString::fromLatin1(name));
@@ -322,7 +322,7 @@ void TForm111::BuildMiddleColumn(QWidget* client) {
   sLabel1->setGeometry(8, 24, 193, 107);
   sLabel1->setWordWrap(true);
   sLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  sLabel1->setFont(LayoutFace(QStringLiteral("Courier New"), 13, true, true));
+  sLabel1->setFont(WindowFace(QStringLiteral("Courier New"), 13, true, true));
 
   platform::Connect(sButton3, &QPushButton::clicked, this, &TForm111::sButton3Click);
   platform::Connect(sButton4, &QPushButton::clicked, this, &TForm111::sButton4Click);

@@ -72,7 +72,7 @@ void WebLabel::Hover(bool over) {
 
 namespace marivond::platform {
 
-QFont SansSerif(int pixels, bool bold) { return LayoutFace(QStringLiteral("MS Sans Serif"), pixels, bold); }
+QFont SansSerif(int pixels, bool bold) { return WindowFace(QStringLiteral("MS Sans Serif"), pixels, bold); }
 
 QFrame* Bevel(QWidget* parent, const QString& name, QRect place) {
   auto* bevel = new QFrame(parent);

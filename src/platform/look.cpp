@@ -190,7 +190,7 @@ void Paint(QPainter* p, const Box& box, const QRect& r, QStyle::State state) {
 
 // The controls, as the style tells them apart: by their type, or by the role
 // the window gave them (SetRole).
-enum class Part {
+enum class Piece {
   kNone,
   kMenuBar,
   kMenu,
@@ -243,58 +243,58 @@ bool Drawn(const QWidget* w) {
   return false;
 }
 
-Part RolePart(const QWidget* w) {
+Piece RolePiece(const QWidget* w) {
   const QHash<const QObject*, Role>& roles = Roles();
   const auto found = roles.constFind(w);
-  if (found == roles.constEnd()) return Part::kNone;
+  if (found == roles.constEnd()) return Piece::kNone;
   switch (*found) {
-    case Role::kPanel: return Part::kPanel;
-    case Role::kBevel: return Part::kBevel;
-    case Role::kStatusLine: return Part::kStatusLine;
-    case Role::kSquare: return Part::kSquare;
-    case Role::kDragBar: return Part::kDragBar;
-    case Role::kQuestionBar: return Part::kQuestionBar;
-    case Role::kNote: return Part::kNote;
-    case Role::kPage: return Part::kPage;
-    case Role::kDeepPage: return Part::kDeepPage;
-    case Role::kHolder: return Part::kHolder;
-    case Role::kSwatch: return Part::kSwatch;
+    case Role::kPanel: return Piece::kPanel;
+    case Role::kBevel: return Piece::kBevel;
+    case Role::kStatusLine: return Piece::kStatusLine;
+    case Role::kSquare: return Piece::kSquare;
+    case Role::kDragBar: return Piece::kDragBar;
+    case Role::kQuestionBar: return Piece::kQuestionBar;
+    case Role::kNote: return Piece::kNote;
+    case Role::kPage: return Piece::kPage;
+    case Role::kDeepPage: return Piece::kDeepPage;
+    case Role::kHolder: return Piece::kHolder;
+    case Role::kSwatch: return Piece::kSwatch;
   }
-  return Part::kNone;
+  return Piece::kNone;
 }
 
-Part PartOf(const QWidget* w) {
-  if (!w || !Drawn(w)) return Part::kNone;
-  if (const Part part = RolePart(w); part != Part::kNone) return part;
+Piece PieceOf(const QWidget* w) {
+  if (!w || !Drawn(w)) return Piece::kNone;
+  if (const Piece part = RolePiece(w); part != Piece::kNone) return part;
   const QWidget* parent = w->parentWidget();
   if (qobject_cast<const QLineEdit*>(w))
-    return qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent) ? Part::kListField
-                                                                                                 : Part::kField;
-  if (qobject_cast<const QPushButton*>(w)) return Part::kButton;
-  if (qobject_cast<const QToolButton*>(w)) return Part::kTool;
-  if (qobject_cast<const QCheckBox*>(w)) return Part::kTick;
-  if (qobject_cast<const QRadioButton*>(w)) return Part::kAnswer;
-  if (qobject_cast<const QComboBox*>(w)) return Part::kList;
-  if (qobject_cast<const QGroupBox*>(w)) return Part::kGroup;
-  if (qobject_cast<const QMenuBar*>(w)) return Part::kMenuBar;
-  if (qobject_cast<const QMenu*>(w)) return Part::kMenu;
-  if (qobject_cast<const QTabBar*>(w)) return Part::kTabs;
-  if (qobject_cast<const QTabWidget*>(w)) return Part::kTabPane;
-  if (qobject_cast<const QScrollBar*>(w)) return Part::kScrollBar;
-  if (qobject_cast<const QAbstractSpinBox*>(w)) return Part::kSpin;
+    return qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent) ? Piece::kListField
+                                                                                                 : Piece::kField;
+  if (qobject_cast<const QPushButton*>(w)) return Piece::kButton;
+  if (qobject_cast<const QToolButton*>(w)) return Piece::kTool;
+  if (qobject_cast<const QCheckBox*>(w)) return Piece::kTick;
+  if (qobject_cast<const QRadioButton*>(w)) return Piece::kAnswer;
+  if (qobject_cast<const QComboBox*>(w)) return Piece::kList;
+  if (qobject_cast<const QGroupBox*>(w)) return Piece::kGroup;
+  if (qobject_cast<const QMenuBar*>(w)) return Piece::kMenuBar;
+  if (qobject_cast<const QMenu*>(w)) return Piece::kMenu;
+  if (qobject_cast<const QTabBar*>(w)) return Piece::kTabs;
+  if (qobject_cast<const QTabWidget*>(w)) return Piece::kTabPane;
+  if (qobject_cast<const QScrollBar*>(w)) return Piece::kScrollBar;
+  if (qobject_cast<const QAbstractSpinBox*>(w)) return Piece::kSpin;
   // The open list: the view a list shows in its popup.
   if (qobject_cast<const QAbstractItemView*>(w) && parent && qobject_cast<const QComboBox*>(parent->parentWidget()))
-    return Part::kListPopup;
-  if (qobject_cast<const QLabel*>(w) && parent && RolePart(parent) == Part::kSquare) return Part::kSquareLabel;
-  return Part::kNone;
+    return Piece::kListPopup;
+  if (qobject_cast<const QLabel*>(w) && parent && RolePiece(parent) == Piece::kSquare) return Piece::kSquareLabel;
+  return Piece::kNone;
 }
 
 using namespace winter;
 
-Box FieldBox(Part part, QStyle::State state, const QPalette* palette = nullptr) {
+Box FieldBox(Piece part, QStyle::State state, const QPalette* palette = nullptr) {
   const bool focus = state & QStyle::State_HasFocus;
   QBrush ground = QColor::fromRgba(focus ? kWhite : kSnow);
-  if (part == Part::kStatusLine) ground = palette ? palette->base() : QBrush(QColor::fromRgba(kQuoteField));
+  if (part == Piece::kStatusLine) ground = palette ? palette->base() : QBrush(QColor::fromRgba(kQuoteField));
   return Outlined(ground, focus ? kFieldFocusLine : kFieldLine, 2);
 }
 
@@ -467,31 +467,31 @@ class Style : public QProxyStyle {
 
   void polish(QWidget* w) override {
     QProxyStyle::polish(w);
-    const Part part = PartOf(w);
+    const Piece part = PieceOf(w);
     switch (part) {
-      case Part::kNone:
-      case Part::kSwatch:  // its colour is the window's
+      case Piece::kNone:
+      case Piece::kSwatch:  // its colour is the window's
         return;
-      case Part::kField:
+      case Piece::kField:
         SetColours(w, FieldBox(part, {}).ground, QColor::fromRgba(kFieldInk), QColor::fromRgba(kSelection));
         break;
-      case Part::kStatusLine: {
+      case Piece::kStatusLine: {
         // A status colour set before the line was first shown stays.
         const bool status = w->palette().isBrushSet(QPalette::Active, QPalette::Base);
         SetColours(w, status ? w->palette().base() : FieldBox(part, {}).ground, QColor::fromRgba(kFieldInk),
                    QColor::fromRgba(kSelection));
         break;
       }
-      case Part::kListField:
+      case Piece::kListField:
         // A list's field selects in the desktop's colour, as the list would.
         SetColours(w, QColor::fromRgba(kSnow), QColor::fromRgba(kFieldInk));
         break;
-      case Part::kList:
+      case Piece::kList:
         // The ink of the chosen item where one cannot type; the open list
         // takes the desktop's colours again (kListPopup).
         SetColours(w, QBrush(), QColor::fromRgba(kFieldInk));
         break;
-      case Part::kListPopup: {
+      case Piece::kListPopup: {
         // The open list and its scroll bar start from the desktop's colours,
         // not from those the list hands on to its popup.
         QPalette colours = Whole(QApplication::palette());
@@ -502,11 +502,11 @@ class Style : public QProxyStyle {
         for (QScrollBar* bar : w->findChildren<QScrollBar*>()) bar->setPalette(Whole(QApplication::palette()));
         break;
       }
-      case Part::kButton:
-      case Part::kTool:
+      case Piece::kButton:
+      case Piece::kTool:
         SetColours(w, ButtonBox(QStyle::State_Enabled).ground, QColor::fromRgba(kInk));
         break;
-      case Part::kTick: {
+      case Piece::kTick: {
         // The caption keeps a colour its window gives it, else the desktop's
         // window text (not the ink of a group box around it); switched off, it fades.
         const bool own = w->testAttribute(Qt::WA_SetPalette);
@@ -517,65 +517,65 @@ class Style : public QProxyStyle {
         w->setPalette(caption);
         break;
       }
-      case Part::kAnswer:
+      case Piece::kAnswer:
         SetColours(w, QColor(Qt::transparent), QColor::fromRgba(kAnswerInk));
         break;
-      case Part::kPanel:
+      case Piece::kPanel:
         SetColours(w, PanelBox().ground, QColor::fromRgba(kInk));
         break;
-      case Part::kBevel:
-      case Part::kHolder:
+      case Piece::kBevel:
+      case Piece::kHolder:
         SetColours(w, QColor(Qt::transparent));
         break;
-      case Part::kGroup:
+      case Piece::kGroup:
         SetColours(w, GroupBox().ground, QColor::fromRgba(kInk));
         break;
-      case Part::kSquare:
+      case Piece::kSquare:
         SetColours(w, SquareBox({}).ground);
         break;
-      case Part::kSquareLabel:
+      case Piece::kSquareLabel:
         SetColours(w, QColor(Qt::transparent), QColor::fromRgba(kInk));
         break;
-      case Part::kDragBar:
+      case Piece::kDragBar:
         SetColours(w, DragBarBox().ground, QColor::fromRgba(kWhite));
         break;
-      case Part::kQuestionBar:
+      case Piece::kQuestionBar:
         SetColours(w, DragBarBox().ground, QColor::fromRgba(kQuestionInk));
         break;
-      case Part::kNote:
+      case Piece::kNote:
         SetColours(w, QColor(Qt::transparent), QColor::fromRgba(kNoteInk));
         break;
-      case Part::kPage:
-      case Part::kDeepPage:
+      case Piece::kPage:
+      case Piece::kDeepPage:
         break;  // painted whole; their controls keep the window's colours
-      case Part::kScrollBar:
+      case Piece::kScrollBar:
         w->setPalette(Whole(QApplication::palette()));
         break;
-      case Part::kSpin:
+      case Piece::kSpin:
         SetColours(w, QColor::fromRgba(kSnow), QColor::fromRgba(kFieldInk), QColor::fromRgba(kSelection));
         break;
-      case Part::kMenuBar:
+      case Piece::kMenuBar:
         SetColours(w, MenuBarBox().ground);
         break;
-      case Part::kMenu:
+      case Piece::kMenu:
         SetColours(w, QColor::fromRgba(kIce), QColor::fromRgba(kMenuInk));
         break;
-      case Part::kTabs:
+      case Piece::kTabs:
         SetColours(w, QBrush(), QColor::fromRgba(kInk));
         break;
-      case Part::kTabPane:
+      case Piece::kTabPane:
         break;
     }
     switch (part) {
-      case Part::kPanel:
-      case Part::kBevel:
-      case Part::kSquare:
-      case Part::kDragBar:
-      case Part::kQuestionBar:
-      case Part::kMenuBar:
-      case Part::kListPopup:
-      case Part::kPage:
-      case Part::kDeepPage:
+      case Piece::kPanel:
+      case Piece::kBevel:
+      case Piece::kSquare:
+      case Piece::kDragBar:
+      case Piece::kQuestionBar:
+      case Piece::kMenuBar:
+      case Piece::kListPopup:
+      case Piece::kPage:
+      case Piece::kDeepPage:
         w->setAttribute(Qt::WA_StyledBackground);
         break;
       default:
@@ -587,57 +587,57 @@ class Style : public QProxyStyle {
   }
 
   void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w) const override {
-    const Part part = PartOf(w);
-    if (part == Part::kNone) return QProxyStyle::drawPrimitive(pe, opt, p, w);
+    const Piece part = PieceOf(w);
+    if (part == Piece::kNone) return QProxyStyle::drawPrimitive(pe, opt, p, w);
     const State state = opt->state;
     switch (pe) {
       case PE_Widget:
         switch (part) {
-          case Part::kPanel: return Paint(p, PanelBox(), opt->rect, state);
-          case Part::kBevel: return Paint(p, BevelBox(), opt->rect, state);
-          case Part::kSquare: return Paint(p, SquareBox(state), opt->rect, state);
-          case Part::kDragBar:
-          case Part::kQuestionBar: return Paint(p, DragBarBox(), opt->rect, state);
-          case Part::kMenuBar: return Paint(p, MenuBarBox(), opt->rect, state);
-          case Part::kListPopup: return Paint(p, Outlined(QColor::fromRgba(kSnow), kButtonLine, 0), opt->rect, state);
-          case Part::kPage: return Paint(p, PageBox(), opt->rect);
-          case Part::kDeepPage: return Paint(p, DeepPageBox(), opt->rect);
+          case Piece::kPanel: return Paint(p, PanelBox(), opt->rect, state);
+          case Piece::kBevel: return Paint(p, BevelBox(), opt->rect, state);
+          case Piece::kSquare: return Paint(p, SquareBox(state), opt->rect, state);
+          case Piece::kDragBar:
+          case Piece::kQuestionBar: return Paint(p, DragBarBox(), opt->rect, state);
+          case Piece::kMenuBar: return Paint(p, MenuBarBox(), opt->rect, state);
+          case Piece::kListPopup: return Paint(p, Outlined(QColor::fromRgba(kSnow), kButtonLine, 0), opt->rect, state);
+          case Piece::kPage: return Paint(p, PageBox(), opt->rect);
+          case Piece::kDeepPage: return Paint(p, DeepPageBox(), opt->rect);
           default: break;
         }
         break;
       case PE_PanelLineEdit:
-        if (part == Part::kListField) return;  // the list draws its own ground
-        if (part == Part::kField || part == Part::kStatusLine)
+        if (part == Piece::kListField) return;  // the list draws its own ground
+        if (part == Piece::kField || part == Piece::kStatusLine)
           return Paint(p, FieldBox(part, state, &opt->palette), opt->rect, state);
         break;
       case PE_IndicatorCheckBox:
-        if (part == Part::kTick) return Paint(p, TickBox(state), opt->rect, state);
+        if (part == Piece::kTick) return Paint(p, TickBox(state), opt->rect, state);
         break;
       case PE_IndicatorRadioButton:
-        if (part == Part::kAnswer) return Paint(p, AnswerBox(state), opt->rect, state);
+        if (part == Piece::kAnswer) return Paint(p, AnswerBox(state), opt->rect, state);
         break;
       case PE_PanelMenuBar:
-        if (part == Part::kMenuBar) return;
+        if (part == Piece::kMenuBar) return;
         break;
       case PE_PanelMenu:
         // The menu asks for its panel with no state at all.
-        if (part == Part::kMenu) return Paint(p, Outlined(QColor::fromRgba(kIce), kFieldLine, 0), opt->rect);
+        if (part == Piece::kMenu) return Paint(p, Outlined(QColor::fromRgba(kIce), kFieldLine, 0), opt->rect);
         break;
       case PE_FrameMenu:
-        if (part == Part::kMenu) return;  // drawn with the panel
+        if (part == Piece::kMenu) return;  // drawn with the panel
         break;
       case PE_FrameGroupBox:
-        if (part == Part::kHolder) return;
+        if (part == Piece::kHolder) return;
         break;
       case PE_FrameTabWidget:
-        if (part == Part::kTabPane) return Paint(p, TabPaneBox(), opt->rect, state);
+        if (part == Piece::kTabPane) return Paint(p, TabPaneBox(), opt->rect, state);
         break;
       case PE_FrameTabBarBase:
-        if (part == Part::kTabs) return;  // the pane's edge runs under the tabs
+        if (part == Piece::kTabs) return;  // the pane's edge runs under the tabs
         break;
       case PE_PanelButtonTool:
       case PE_PanelButtonBevel:
-        if (part == Part::kTool || part == Part::kButton) return Paint(p, ButtonBox(state), opt->rect, state);
+        if (part == Piece::kTool || part == Piece::kButton) return Paint(p, ButtonBox(state), opt->rect, state);
         break;
       default:
         break;
@@ -646,33 +646,33 @@ class Style : public QProxyStyle {
   }
 
   void drawControl(ControlElement ce, const QStyleOption* opt, QPainter* p, const QWidget* w) const override {
-    const Part part = PartOf(w);
-    if (part == Part::kNone) return QProxyStyle::drawControl(ce, opt, p, w);
+    const Piece part = PieceOf(w);
+    if (part == Piece::kNone) return QProxyStyle::drawControl(ce, opt, p, w);
     switch (ce) {
       case CE_PushButton:
-        if (part == Part::kButton) return DrawButton(opt, p, w);
-        if (part == Part::kSwatch) return Paint(p, SwatchBox(opt->palette), opt->rect);
+        if (part == Piece::kButton) return DrawButton(opt, p, w);
+        if (part == Piece::kSwatch) return Paint(p, SwatchBox(opt->palette), opt->rect);
         break;
       case CE_CheckBox:
-        if (part == Part::kTick) return DrawTick(opt, p, w);
+        if (part == Piece::kTick) return DrawTick(opt, p, w);
         break;
       case CE_ShapedFrame:
-        if (part == Part::kPanel || part == Part::kBevel || part == Part::kSquare || part == Part::kDragBar ||
-            part == Part::kQuestionBar || part == Part::kListPopup)
+        if (part == Piece::kPanel || part == Piece::kBevel || part == Piece::kSquare || part == Piece::kDragBar ||
+            part == Piece::kQuestionBar || part == Piece::kListPopup)
           return;
         break;
       case CE_ComboBoxLabel:
         // The field typed into shows the text of a list one may type into.
-        if (part == Part::kList && static_cast<const QComboBox*>(w)->isEditable()) return;
+        if (part == Piece::kList && static_cast<const QComboBox*>(w)->isEditable()) return;
         break;
       case CE_MenuBarItem:
-        if (part == Part::kMenuBar) return DrawMenuBarItem(opt, p, w);
+        if (part == Piece::kMenuBar) return DrawMenuBarItem(opt, p, w);
         break;
       case CE_MenuBarEmptyArea:
-        if (part == Part::kMenuBar) return;
+        if (part == Piece::kMenuBar) return;
         break;
       case CE_MenuItem:
-        if (part == Part::kMenu)
+        if (part == Piece::kMenu)
           if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(opt)) {
             if (item->menuItemType != QStyleOptionMenuItem::Separator) return DrawMenuItem(item, p, w);
             // A groove: a line in the menu's ground darkened, one lightened under it.
@@ -687,10 +687,10 @@ class Style : public QProxyStyle {
           }
         break;
       case CE_MenuEmptyArea:
-        if (part == Part::kMenu) return;
+        if (part == Piece::kMenu) return;
         break;
       case CE_TabBarTabShape:
-        if (part == Part::kTabs)
+        if (part == Piece::kTabs)
           if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(opt)) return DrawTabShape(tab, p);
         break;
       default:
@@ -701,8 +701,8 @@ class Style : public QProxyStyle {
 
   void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
                           const QWidget* w) const override {
-    const Part part = PartOf(w);
-    if (cc == CC_ComboBox && part == Part::kList) {
+    const Piece part = PieceOf(w);
+    if (cc == CC_ComboBox && part == Piece::kList) {
       Paint(p, ListBox(), opt->rect, opt->state);
       if (opt->subControls & SC_ComboBoxArrow) {
         const QRect drop = DropDownRect(opt->rect);
@@ -712,20 +712,20 @@ class Style : public QProxyStyle {
       }
       return;
     }
-    if (cc == CC_GroupBox && part == Part::kGroup) {
+    if (cc == CC_GroupBox && part == Piece::kGroup) {
       if (const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(opt)) return DrawGroup(box, p, w);
     }
-    if (cc == CC_SpinBox && part == Part::kSpin) {
+    if (cc == CC_SpinBox && part == Piece::kSpin) {
       if (const auto* spin = qstyleoption_cast<const QStyleOptionSpinBox*>(opt)) {
         QStyleOptionSpinBox bare = *spin;
         bare.frame = false;
         QProxyStyle::drawComplexControl(cc, &bare, p, w);
-        const Box field = FieldBox(Part::kField, opt->state);
+        const Box field = FieldBox(Piece::kField, opt->state);
         DrawEdges(p, opt->state & State_Enabled ? field : Off(field), opt->rect);
         return;
       }
     }
-    if (cc == CC_ToolButton && part == Part::kTool) {
+    if (cc == CC_ToolButton && part == Piece::kTool) {
       if (const auto* tool = qstyleoption_cast<const QStyleOptionToolButton*>(opt)) return DrawTool(tool, p, w);
     }
     QProxyStyle::drawComplexControl(cc, opt, p, w);
@@ -733,8 +733,8 @@ class Style : public QProxyStyle {
 
   QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
                        const QWidget* w) const override {
-    const Part part = PartOf(w);
-    if (cc == CC_ComboBox && part == Part::kList) {
+    const Piece part = PieceOf(w);
+    if (cc == CC_ComboBox && part == Piece::kList) {
       switch (sc) {
         case SC_ComboBoxFrame: return opt->rect;
         case SC_ComboBoxEditField: return opt->rect.adjusted(4, 1, -4 - kDropDownWidth, -1);
@@ -742,7 +742,7 @@ class Style : public QProxyStyle {
         default: break;
       }
     }
-    if (cc == CC_GroupBox && part == Part::kGroup) {
+    if (cc == CC_GroupBox && part == Piece::kGroup) {
       switch (sc) {
         case SC_GroupBoxFrame: return opt->rect.adjusted(0, kGroupTop, 0, 0);
         case SC_GroupBoxContents: return opt->rect.adjusted(1, kGroupTop + 1, -1, -1);
@@ -752,7 +752,7 @@ class Style : public QProxyStyle {
         default: break;
       }
     }
-    if (cc == CC_GroupBox && part == Part::kHolder) {
+    if (cc == CC_GroupBox && part == Piece::kHolder) {
       switch (sc) {
         case SC_GroupBoxFrame:
         case SC_GroupBoxContents: return opt->rect;
@@ -763,39 +763,39 @@ class Style : public QProxyStyle {
   }
 
   QRect subElementRect(SubElement se, const QStyleOption* opt, const QWidget* w) const override {
-    const Part part = PartOf(w);
+    const Piece part = PieceOf(w);
     switch (se) {
       case SE_LineEditContents:
-        if (part == Part::kField || part == Part::kStatusLine) return opt->rect.adjusted(4, 1, -4, -1);
+        if (part == Piece::kField || part == Piece::kStatusLine) return opt->rect.adjusted(4, 1, -4, -1);
         break;
       case SE_PushButtonContents:
       case SE_PushButtonFocusRect:
-        if (part == Part::kButton) return opt->rect.adjusted(3, 3, -3, -3);
+        if (part == Piece::kButton) return opt->rect.adjusted(3, 3, -3, -3);
         break;
       case SE_PushButtonBevel:
-        if (part == Part::kButton || part == Part::kSwatch) return opt->rect;
+        if (part == Piece::kButton || part == Piece::kSwatch) return opt->rect;
         break;
       case SE_CheckBoxIndicator:
-        if (part == Part::kTick) return TickRect(opt->rect);
+        if (part == Piece::kTick) return TickRect(opt->rect);
         break;
       case SE_CheckBoxContents:
-        if (part == Part::kTick) return TickCaptionRect(opt->rect);
+        if (part == Piece::kTick) return TickCaptionRect(opt->rect);
         break;
       case SE_CheckBoxFocusRect:
-        if (part == Part::kTick)
+        if (part == Piece::kTick)
           if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(opt))
             return TickFocusRect(button);
         break;
       case SE_CheckBoxClickRect:
-        if (part == Part::kTick)
+        if (part == Piece::kTick)
           if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(opt))
             return TickFocusRect(button) | TickRect(opt->rect);
         break;
       case SE_FrameContents:
       case SE_ShapedFrameContents:
-        if (part == Part::kPanel || part == Part::kBevel || part == Part::kSquare || part == Part::kListPopup)
+        if (part == Piece::kPanel || part == Piece::kBevel || part == Piece::kSquare || part == Piece::kListPopup)
           return opt->rect.adjusted(1, 1, -1, -1);
-        if (part == Part::kDragBar || part == Part::kQuestionBar) return opt->rect.adjusted(2, 0, 0, 0);
+        if (part == Piece::kDragBar || part == Piece::kQuestionBar) return opt->rect.adjusted(2, 0, 0, 0);
         break;
       default:
         break;
@@ -804,24 +804,24 @@ class Style : public QProxyStyle {
   }
 
   int pixelMetric(PixelMetric m, const QStyleOption* opt, const QWidget* w) const override {
-    const Part part = PartOf(w);
-    if (part != Part::kNone) {
+    const Piece part = PieceOf(w);
+    if (part != Piece::kNone) {
       switch (m) {
         case PM_DefaultFrameWidth:
           switch (part) {
-            case Part::kField:
-            case Part::kStatusLine:
-            case Part::kListField:
-            case Part::kList:
-            case Part::kListPopup:
-            case Part::kPanel:
-            case Part::kBevel:
-            case Part::kSquare:
-            case Part::kGroup:
+            case Piece::kField:
+            case Piece::kStatusLine:
+            case Piece::kListField:
+            case Piece::kList:
+            case Piece::kListPopup:
+            case Piece::kPanel:
+            case Piece::kBevel:
+            case Piece::kSquare:
+            case Piece::kGroup:
               return 1;
-            case Part::kDragBar:
-            case Part::kQuestionBar:
-            case Part::kHolder:
+            case Piece::kDragBar:
+            case Piece::kQuestionBar:
+            case Piece::kHolder:
               return 0;
             default:
               break;
@@ -829,32 +829,32 @@ class Style : public QProxyStyle {
           break;
         case PM_IndicatorWidth:
         case PM_IndicatorHeight:
-          if (part == Part::kTick) return kTickSize;
+          if (part == Piece::kTick) return kTickSize;
           break;
         case PM_CheckBoxLabelSpacing:
-          if (part == Part::kTick) return kTickSpacing;
+          if (part == Piece::kTick) return kTickSpacing;
           break;
         case PM_ExclusiveIndicatorWidth:
         case PM_ExclusiveIndicatorHeight:
-          if (part == Part::kAnswer) return kAnswerSize;
+          if (part == Piece::kAnswer) return kAnswerSize;
           break;
         case PM_RadioButtonLabelSpacing:
-          if (part == Part::kAnswer) return kAnswerSpacing;
+          if (part == Piece::kAnswer) return kAnswerSpacing;
           break;
         case PM_ButtonShiftHorizontal:
         case PM_ButtonShiftVertical:
         case PM_ButtonMargin:
         case PM_ButtonDefaultIndicator:
-          if (part == Part::kButton) return 0;
+          if (part == Piece::kButton) return 0;
           break;
         case PM_MenuBarPanelWidth:
-          if (part == Part::kMenuBar) return 0;
+          if (part == Piece::kMenuBar) return 0;
           break;
         case PM_MenuPanelWidth:
-          if (part == Part::kMenu) return 1;
+          if (part == Piece::kMenu) return 1;
           break;
         case PM_ScrollView_ScrollBarSpacing:
-          if (part == Part::kListPopup) return 0;
+          if (part == Piece::kListPopup) return 0;
           break;
         default:
           break;
@@ -865,53 +865,53 @@ class Style : public QProxyStyle {
 
   QSize sizeFromContents(ContentsType ct, const QStyleOption* opt, const QSize& size,
                          const QWidget* w) const override {
-    const Part part = PartOf(w);
-    if (part != Part::kNone) {
+    const Piece part = PieceOf(w);
+    if (part != Piece::kNone) {
       switch (ct) {
         case CT_MenuBar:
-          if (part == Part::kMenuBar) return size;
+          if (part == Piece::kMenuBar) return size;
           break;
         case CT_MenuBarItem:
-          if (part == Part::kMenuBar) return size + QSize(16, 6);
+          if (part == Piece::kMenuBar) return size + QSize(16, 6);
           break;
         case CT_PushButton:
-          if (part == Part::kButton) {
+          if (part == Piece::kButton) {
             const QSize edged = size + QSize(6, 6);
             // A button of a box or dialog, laid out by its size, gets room enough.
             return w && qobject_cast<const QDialogButtonBox*>(w->parentWidget()) ? edged.expandedTo(kLeastButton)
                                                                                   : edged;
           }
-          if (part == Part::kSwatch) return QSize(size.width() + 6, std::max(size.height() + 6, 26));
+          if (part == Piece::kSwatch) return QSize(size.width() + 6, std::max(size.height() + 6, 26));
           break;
         case CT_Menu:
-          if (part == Part::kMenu) return size;
+          if (part == Piece::kMenu) return size;
           break;
         case CT_MenuItem:
-          if (part == Part::kMenu)
+          if (part == Piece::kMenu)
             if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(opt);
                 item && item->menuItemType != QStyleOptionMenuItem::Separator)
               return MenuItemSize(item, size);
           break;
         case CT_LineEdit:
           // A number box is as high as its field would be alone.
-          if (part == Part::kField || part == Part::kStatusLine ||
-              (part == Part::kListField && qobject_cast<const QAbstractSpinBox*>(w->parentWidget())))
+          if (part == Piece::kField || part == Piece::kStatusLine ||
+              (part == Piece::kListField && qobject_cast<const QAbstractSpinBox*>(w->parentWidget())))
             return size + QSize(8, 2);
           break;
         case CT_ComboBox:
-          if (part == Part::kList) return size + QSize(kDropDownWidth + 2 + 8, 2);
+          if (part == Piece::kList) return size + QSize(kDropDownWidth + 2 + 8, 2);
           break;
         case CT_CheckBox:
-          if (part == Part::kTick)
+          if (part == Piece::kTick)
             return QSize(size.width() + kTickSize + kTickSpacing, std::max(size.height(), kTickSize));
           break;
         case CT_RadioButton:
-          if (part == Part::kAnswer)
+          if (part == Piece::kAnswer)
             return QSize(size.width() + kAnswerSize + kAnswerSpacing, std::max(size.height(), kAnswerSize));
           break;
         case CT_GroupBox:
-          if (part == Part::kGroup) return size + QSize(2, kGroupTop + 2);
-          if (part == Part::kHolder) return size;
+          if (part == Piece::kGroup) return size + QSize(2, kGroupTop + 2);
+          if (part == Piece::kHolder) return size;
           break;
         default:
           break;
@@ -921,8 +921,8 @@ class Style : public QProxyStyle {
   }
 
   int styleHint(StyleHint sh, const QStyleOption* opt, const QWidget* w, QStyleHintReturn* ret) const override {
-    if (sh == SH_GroupBox_TextLabelColor && PartOf(w) == Part::kGroup) return int(kInk);
-    if (sh == SH_ComboBox_PopupFrameStyle && PartOf(w) == Part::kList) return QFrame::NoFrame;
+    if (sh == SH_GroupBox_TextLabelColor && PieceOf(w) == Piece::kGroup) return int(kInk);
+    if (sh == SH_ComboBox_PopupFrameStyle && PieceOf(w) == Piece::kList) return QFrame::NoFrame;
     return QProxyStyle::styleHint(sh, opt, w, ret);
   }
 
@@ -1120,7 +1120,7 @@ void SkipFallbackSearch(QFont& font) {
       font.setStyleStrategy(QFont::NoFontMerging);
 }
 
-QFont LayoutFace(const QString& family, int pixels, bool bold, bool italic) {
+QFont WindowFace(const QString& family, int pixels, bool bold, bool italic) {
   QFont font(family);
   font.setPixelSize(pixels);
   font.setBold(bold);

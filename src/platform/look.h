@@ -18,7 +18,7 @@ void InstallLook();
 void SkipFallbackSearch(QFont& font);
 
 // A face a window names, at a size in pixels (see SkipFallbackSearch).
-QFont LayoutFace(const QString& family, int pixels, bool bold = false, bool italic = false);
+QFont WindowFace(const QString& family, int pixels, bool bold = false, bool italic = false);
 
 // Gives a window, with its dialogs and popups, the winter look drawn by the
 // application's style itself. No style sheet is used anywhere: a sheet costs
