@@ -6,24 +6,19 @@
 #include <QLabel>
 #include <QString>
 
+#include "platform/contacts.h"
+
 class QGroupBox;
 class QPushButton;
 
 namespace marivond {
 
-// The three contact addresses. They are settings (file
-// $XDG_CONFIG_HOME/Marivond/Contacts.ini, keys "author", "second", "terms");
-// a missing or empty value falls back to an address at example.org, and so
-// does a terms address that is no plain mail address.
-struct ContactAddresses {
-  QString author;  // shown by the about box, first mail link
-  QString second;  // second mail link
-  QString terms;   // the terms page's mail link
-};
-ContactAddresses ReadContactAddresses();
-
-// The subject both mail links carry.
-inline const QString kMailSubject = QStringLiteral("От_пользователя_с_уважением_:)");
+// The contact addresses and the mail address check live in the platform
+// layer; these names stay for the windows' code.
+using platform::ContactAddresses;
+using platform::IsPlainMailAddress;
+using platform::kMailSubject;
+using platform::ReadContactAddresses;
 
 // A label that reports a left click; the link labels of the box.
 class ClickLabel : public QLabel {
@@ -87,12 +82,6 @@ class TAboutBox : public QDialog {
 };
 
 extern TAboutBox* AboutBox;
-
-// Whether `address` is a plain mail address: exactly one "@" between a
-// non-empty local part of ASCII letters, digits and ". _ + -" and a non-empty
-// domain of ASCII letters, digits, "." and "-". Nothing else passes, so no
-// "?", "&", "#", "%", blank, control character, quote or markup can reach a link.
-bool IsPlainMailAddress(const QString& address);
 
 // Opens the desktop's mail program on a new message to `address` with the
 // fixed subject: scheme "mailto", the address as the path, the subject as the

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "platform/contacts.h"
 #include "platform/look.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
@@ -174,21 +175,9 @@ void LoadLines(QPlainTextEdit* memo, const char* file_name) {
   memo->setPlainText(platform::LoadReportText(file_name));
 }
 
-const QString kDefaultReferencePage = QStringLiteral("https://ru.wikipedia.org/wiki/Соционика");
-
-// The desktop would hand any other scheme (a script, a local program, a share)
-// to whatever claims it, so only a web page with a host is opened; anything
-// else in the setting opens the default page.
-QUrl WebPageOrDefault(const QString& address) {
-  const QUrl url = QUrl::fromUserInput(address);
-  const QString scheme = url.scheme().toLower();
-  if (url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty()) return url;
-  return QUrl::fromUserInput(kDefaultReferencePage);
-}
-
 }  // namespace
 
-QString SocionicsReferencePage() { return platform::ContactSetting("socionics", kDefaultReferencePage); }
+QString SocionicsReferencePage() { return platform::ContactSetting("socionics", platform::kDefaultReferencePage); }
 
 TForm4::TForm4(QWidget* owner) : QWidget(owner) {
   InitSocionicsResources();
@@ -565,6 +554,6 @@ void TForm4::sSpeedButton1Click() {
   LoadLines(sMemo1, kSocioFile);
 }
 
-void TForm4::sLabel6Click() { platform::ShellOpen(WebPageOrDefault(reference_page_)); }
+void TForm4::sLabel6Click() { platform::ShellOpen(platform::WebPageOrDefault(reference_page_)); }
 
 }  // namespace marivond
