@@ -5,8 +5,9 @@
 // value's bytes read as UTF-8); bit 1: the name is one of the viewer's own
 // ("font", "cool", "color", "size", by the name's first byte).
 //
-// Oracles: every value reads back from a new store as written, the last
-// write of a name winning, of the same kind and length; Qt's settings read
+// Oracles: every value reads back from a new store as written (bar the one
+// loss of the form, see ReadsBackAs), the last write of a name winning, of
+// the same kind and length; Qt's settings read
 // the flushed file to the same values; and Qt's settings, given the same
 // values, write the very same bytes (for names Qt keeps in the general
 // section: no slash).
@@ -50,6 +51,7 @@ std::map<QByteArray, Value> Records(const unsigned char* data, std::size_t size)
     // Qt's settings never write a name ending in a slash (its "\" would
     // escape the "="); the program's names have none.
     while (name.endsWith('/')) name.chop(1);
+    name = QString::fromUtf8(name).toUtf8();  // the store's names are UTF-8: one name, one key
     if (kind & 2) name = kViewerNames[(name.isEmpty() ? 0 : static_cast<unsigned char>(name[0])) % 4];
     const QByteArray value = take(at < size ? data[at++] : 0);
     Value v;
@@ -59,6 +61,21 @@ std::map<QByteArray, Value> Records(const unsigned char* data, std::size_t size)
     out[name] = v;
   }
   return out;
+}
+
+// What a text reads back as. The form loses one thing, in Qt's settings as in
+// the store: a byte order mark that is the first character written as it is
+// (not as an escape) is dropped on reading. A text starting with "@" is
+// stored behind a marker and keeps it.
+QString ReadsBackAs(const QString& text) {
+  if (text.startsWith(u'@') || text.contains(QChar::Null)) return text;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c < 0x20 || c == u'"' || c == u'\\') continue;  // written as escapes
+    if (c == 0xFEFF) return QString(text).remove(i, 1);
+    break;
+  }
+  return text;
 }
 
 }  // namespace
@@ -99,10 +116,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
       FUZZ_CHECK(raised);
     } else {
       const QString got = store.ReadString(name.constData());
-      if (got != v.text)
+      if (got != ReadsBackAs(v.text))
         std::fprintf(stderr, "%s: wrote %s, read %s\n", name.constData(), v.text.toUtf8().toPercentEncoding().constData(),
                      got.toUtf8().toPercentEncoding().constData());
-      FUZZ_CHECK(got == v.text);
+      FUZZ_CHECK(got == ReadsBackAs(v.text));
       unsigned char none = 0;
       bool raised = false;
       try {
@@ -127,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
       if (v.binary) {
         FUZZ_CHECK(got.typeId() == QMetaType::QByteArray && got.toByteArray() == v.bytes);
       } else {
-        FUZZ_CHECK(got.typeId() == QMetaType::QString && got.toString() == v.text);
+        FUZZ_CHECK(got.typeId() == QMetaType::QString && got.toString() == ReadsBackAs(v.text));
       }
     }
     FUZZ_CHECK(qt.status() == QSettings::NoError);
