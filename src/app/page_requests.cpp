@@ -32,7 +32,7 @@ void TForm111::Help1Click() {
 }
 
 void TForm111::N3Click() {
-  const int written = WriteTermsDocument(platform::ToCp(ReadContactAddresses().terms));
+  const int written = WriteTermsDocument(platform::ToCp(platform::ReadContactAddresses().terms));
   Edit7->setText(QStringLiteral("Прочитайте файл Лицензии!!!"));
   SetStatusColor(QColor(255, 0, 0));
   OpenPage(written, kTermsFile.name);

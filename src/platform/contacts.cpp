@@ -1,21 +1,19 @@
 #include "platform/contacts.h"
 
-#include <QUrl>
 #include <QUrlQuery>
 
-#include "platform/platform.h"
 #include "platform/settings_store.h"
 
-namespace marivond {
+namespace marivond::platform {
 
 ContactAddresses ReadContactAddresses() {
   // The terms page's address goes into a link of the page as it stands, so it
   // passes the same check as the mail links or gives way to the built-in one.
   const QString terms_fallback = QStringLiteral("licence@example.org");
-  QString terms = platform::ContactSetting("terms", terms_fallback);
+  QString terms = ContactSetting("terms", terms_fallback);
   if (!IsPlainMailAddress(terms)) terms = terms_fallback;
-  return {platform::ContactSetting("author", QStringLiteral("marivond@example.org")),
-          platform::ContactSetting("second", QStringLiteral("feedback@example.org")), terms};
+  return {ContactSetting("author", QStringLiteral("marivond@example.org")),
+          ContactSetting("second", QStringLiteral("feedback@example.org")), terms};
 }
 
 bool IsPlainMailAddress(const QString& address) {
@@ -33,15 +31,49 @@ bool IsPlainMailAddress(const QString& address) {
   return true;
 }
 
-void OpenMailTo(const QString& address) {
-  if (!IsPlainMailAddress(address)) return;
+QUrl MailToUrl(const QString& address) {
+  if (!IsPlainMailAddress(address)) return {};
   QUrl url;
   url.setScheme(QStringLiteral("mailto"));
   url.setPath(address);
   QUrlQuery query;
   query.addQueryItem(QStringLiteral("subject"), kMailSubject);
   url.setQuery(query);
-  platform::ShellOpen(url);
+  return url;
 }
 
-}  // namespace marivond
+namespace {
+
+// The scheme the value itself names ("smb" of "smb://share"), lower case;
+// nothing when it names none, or when what looks like one is a host before
+// its port ("example.org:8080").
+QString NamedScheme(const QString& value) {
+  const qsizetype colon = value.indexOf(u':');
+  if (colon <= 0 || (colon + 1 < value.size() && value[colon + 1] >= u'0' && value[colon + 1] <= u'9')) return {};
+  for (qsizetype i = 0; i < colon; ++i) {
+    const char16_t c = value[i].unicode();
+    const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    const bool other = (c >= u'0' && c <= u'9') || c == u'+' || c == u'.' || c == u'-';
+    if (!letter && !(i > 0 && other)) return {};
+  }
+  return value.first(colon).toLower();
+}
+
+}  // namespace
+
+// The desktop would hand any other scheme (a script, a local program, a share)
+// to whatever claims it, so only a web page with a host is opened; anything
+// else in the setting opens the default page. A value naming another scheme
+// that Qt cannot read is not guessed into a web page either ("smb://a b"
+// would be taken for the host "smb").
+QUrl WebPageOrDefault(const QString& address) {
+  const QUrl url = QUrl::fromUserInput(address);
+  const QString scheme = url.scheme().toLower();
+  const QString named = NamedScheme(address.trimmed());
+  if (url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty() &&
+      (named.isEmpty() || named == scheme))
+    return url;
+  return QUrl::fromUserInput(kDefaultReferencePage);
+}
+
+}  // namespace marivond::platform

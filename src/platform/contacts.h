@@ -1,9 +1,12 @@
-// The program's contact addresses and the mail links that use them.
+// The addresses the program links to, from the contacts settings, and the
+// checks that keep a setting from turning a link into something else: a mail
+// link only to a plain address, a web page only over http or https.
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
-namespace marivond {
+namespace marivond::platform {
 
 // The three contact addresses. They are settings (file
 // $XDG_CONFIG_HOME/Marivond/Contacts.ini, keys "author", "second", "terms");
@@ -25,9 +28,16 @@ inline const QString kMailSubject = QStringLiteral("От_пользовател�
 // "?", "&", "#", "%", blank, control character, quote or markup can reach a link.
 bool IsPlainMailAddress(const QString& address);
 
-// Opens the desktop's mail program on a new message to `address` with the
-// fixed subject: scheme "mailto", the address as the path, the subject as the
-// one query item. An address that is not plain opens nothing.
-void OpenMailTo(const QString& address);
+// A new message to `address` with the fixed subject: scheme "mailto", the
+// address as the path, the subject as the one query item. An empty URL when
+// the address is not plain.
+QUrl MailToUrl(const QString& address);
 
-}  // namespace marivond
+// The socionics reference page when the setting names none.
+inline const QString kDefaultReferencePage = QStringLiteral("https://ru.wikipedia.org/wiki/Соционика");
+
+// The page `address` names when it is a web page (http or https) with a
+// host, else the default reference page.
+QUrl WebPageOrDefault(const QString& address);
+
+}  // namespace marivond::platform

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -95,34 +96,30 @@ QList<QByteArray> IniLines(const QByteArray& data) {
   return lines;
 }
 
-// A key as it stands in the file: "%XX" and "%UXXXX" decoded, "\" for "/".
-QString UnescapedKey(QByteArrayView key) {
+// A key as it stands in the file: read as UTF-8, as Qt's settings read it,
+// then "%XX" and "%UXXXX" decoded and "\" taken for "/".
+QString UnescapedKey(QByteArrayView raw) {
+  const QString key = QString::fromUtf8(raw);
   QString out;
   for (qsizetype i = 0; i < key.size(); ++i) {
-    const char c = key[i];
-    if (c == '\\') {
+    const QChar c = key[i];
+    if (c == u'\\') {
       out += u'/';
-    } else if (c == '%' && i + 5 < key.size() + 0 && key[i + 1] == 'U') {
-      bool ok = false;
-      const uint code = QByteArray(key.sliced(i + 2, 4).data(), 4).toUInt(&ok, 16);
-      if (ok) {
-        out += QChar(static_cast<char16_t>(code));
-        i += 5;
-      } else {
-        out += u'%';
-      }
-    } else if (c == '%' && i + 2 < key.size()) {
-      bool ok = false;
-      const uint code = QByteArray(key.sliced(i + 1, 2).data(), 2).toUInt(&ok, 16);
-      if (ok) {
-        out += QChar(static_cast<char16_t>(code));
-        i += 2;
-      } else {
-        out += u'%';
-      }
-    } else {
-      out += QChar::fromLatin1(c);
+      continue;
     }
+    if (c == u'%' && i + 2 < key.size()) {
+      const bool wide = key[i + 1] == u'U';
+      const qsizetype first = i + (wide ? 2 : 1);
+      const qsizetype digits = wide ? 4 : 2;
+      bool ok = false;
+      const int code = first + digits <= key.size() ? QStringView(key).sliced(first, digits).toInt(&ok, 16) : 0;
+      if (ok) {
+        out += QChar(static_cast<char16_t>(code));
+        i = first + digits - 1;
+        continue;
+      }
+    }
+    out += c;
   }
   return out;
 }
@@ -157,6 +154,9 @@ void ChopTrailingBlanks(QString& text, qsizetype limit) {
 bool UnescapedValue(QByteArrayView str, QString& single, QStringList& list) {
   static const char codes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'},
                                   {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
+  // One decoder for the whole value, as Qt's settings read it: a byte order
+  // mark is dropped only before the value's first decoded text.
+  QStringDecoder decoder(QStringDecoder::Utf8);
   bool is_list = false, in_quotes = false, value_quoted = false;
   qsizetype i = 0;
   qsizetype chop_limit = 0;
@@ -179,7 +179,10 @@ bool UnescapedValue(QByteArrayView str, QString& single, QStringList& list) {
           break;
         }
       }
-      if (done) continue;
+      if (done) {
+        chop_limit = single.size();  // an escaped blank at the end stays
+        continue;
+      }
       if (e == 'x' || (e >= '0' && e <= '7')) {
         const int base = e == 'x' ? 16 : 8;
         char16_t value = e == 'x' ? 0 : static_cast<char16_t>(e - '0');
@@ -221,7 +224,7 @@ bool UnescapedValue(QByteArrayView str, QString& single, QStringList& list) {
     }
     qsizetype j = i + 1;
     while (j < str.size() && str[j] != '\\' && str[j] != '"' && str[j] != ',') ++j;
-    single += QString::fromUtf8(str.sliced(i, j - i));
+    single += decoder.decode(str.sliced(i, j - i));
     i = j;
   }
   if (!value_quoted) ChopTrailingBlanks(single, chop_limit);
@@ -236,9 +239,16 @@ QVariant ValueOf(const QString& s) {
     if (s.endsWith(u')')) {
       if (s.startsWith(QLatin1String("@ByteArray("))) return QVariant(QStringView(s).sliced(11).chopped(1).toLatin1());
       if (s.startsWith(QLatin1String("@String("))) return QVariant(QStringView(s).sliced(8).chopped(1).toString());
+      // A rectangle needs four numbers, a size or a point two (each blank or
+      // ")" after the "(" ends one); with any other count it stays a text.
+      const auto numbers = [&s](qsizetype open) {
+        const QStringView args = QStringView(s).sliced(open + 1);
+        return args.count(u' ') + args.count(u')');
+      };
       if (s.startsWith(QLatin1String("@Variant(")) || s.startsWith(QLatin1String("@DateTime(")) ||
-          s.startsWith(QLatin1String("@Rect(")) || s.startsWith(QLatin1String("@Size(")) ||
-          s.startsWith(QLatin1String("@Point(")))
+          (s.startsWith(QLatin1String("@Rect(")) && numbers(5) == 4) ||
+          (s.startsWith(QLatin1String("@Size(")) && numbers(5) == 2) ||
+          (s.startsWith(QLatin1String("@Point(")) && numbers(6) == 2))
         return QVariant(QVariantList());
       if (s == QLatin1String("@Invalid()")) return QVariant();
     }
@@ -383,7 +393,11 @@ bool SettingStore::ReadBinary(const char* name, void* buffer, int size) const {
 
 void SettingStore::WriteString(const char* name, const QString& value) {
   if (first_written_.isEmpty()) first_written_ = QString::fromUtf8(name);
-  values_.insert(QString::fromUtf8(name), EscapedValue(value.startsWith(u'@') ? u'@' + value : value));
+  // A text holding a NUL is marked as a text, the way Qt's settings write it.
+  QString stored = value;
+  if (value.contains(QChar::Null)) stored = QStringLiteral("@String(") + value + u')';
+  else if (value.startsWith(u'@')) stored = u'@' + value;
+  values_.insert(QString::fromUtf8(name), EscapedValue(stored));
 }
 
 void SettingStore::WriteBinary(const char* name, const void* data, int size) {

@@ -26,6 +26,13 @@ using platform::SansSerif;
 QPointer<QWidget> main_window;
 std::function<void()> open_terms;
 
+// The desktop's mail program on a new message to `address`; an address that
+// is not plain opens nothing.
+void OpenMailTo(const QString& address) {
+  const QUrl url = platform::MailToUrl(address);
+  if (!url.isEmpty()) platform::ShellOpen(url);
+}
+
 }  // namespace
 
 void TAboutBox::SetMainWindow(QWidget* window, std::function<void()> terms) {
@@ -47,7 +54,7 @@ TAboutBox::TAboutBox(QWidget* owner) : BuiltOnFirstShow(owner) {
 }
 
 void TAboutBox::Build() {
-  const ContactAddresses contacts = ReadContactAddresses();
+  const platform::ContactAddresses contacts = platform::ReadContactAddresses();
   second_address_ = contacts.second;
 
   sGroupBox1 = new QGroupBox(QStringLiteral("About Marivond v 2.0.0.0"), this);

@@ -16,6 +16,7 @@
 #include "platform/handlers.h"
 #include "platform/look.h"
 #include "platform/platform.h"
+#include "platform/saved_look.h"
 #include "platform/widgets.h"
 #include "platform/settings_store.h"
 #include "platform/text.h"
@@ -28,15 +29,8 @@ TForm2* Form2 = nullptr;
 namespace {
 
 constexpr int kFirstPoints = 18;  // the memo's size until one is saved or picked
-// The memo's size, saved or zoomed, stays within these: the font dialog's own
-// range, so every size picked there comes back next run; one letter of 512
-// points is already taller than the viewer.
-constexpr int kMinPoints = 1;
-constexpr int kMaxPoints = 512;
-
-std::int32_t FromLittleEndian(const unsigned char (&bytes)[4]) {
-  return static_cast<std::int32_t>(qFromLittleEndian<quint32>(bytes));
-}
+constexpr int kMinPoints = platform::kMinLookPoints;
+constexpr int kMaxPoints = platform::kMaxLookPoints;
 
 }  // namespace
 
@@ -110,31 +104,16 @@ void TForm2::FormShow() {
 }
 
 void TForm2::ApplySavedLook() {
-  unsigned char color[4] = {};
-  unsigned char size[4] = {};
-  bool has_color = false;
-  bool has_size = false;
-  QString cool;
-  QString face;
-  {
-    const platform::SettingStore store;
-    has_color = store.ReadBinary("color", color, 4);
-    has_size = store.ReadBinary("size", size, 4);
-    cool = store.ReadString("cool");
-    face = store.ReadString("font");
-  }
-  if (cool != QStringLiteral("true")) return;
-  // A value that is missing or short (an outside edit) leaves its part alone.
-  if (has_color) SetBackground(static_cast<platform::ColorValue>(FromLittleEndian(color)));
-  if (!face.isEmpty()) {
+  const std::optional<platform::SavedLook> look = platform::ReadSavedLook();
+  if (!look) return;
+  if (look->background) SetBackground(*look->background);
+  if (!look->face.isEmpty()) {
     QFont font = result->font();
-    font.setFamily(face);
+    font.setFamily(look->face);
     font.setStyleStrategy(QFont::PreferDefault);  // a face of the user's may lack letters
     result->setFont(font);
   }
-  // A size outside the bounds (an outside edit) is left alone as well.
-  const std::int32_t points = FromLittleEndian(size);
-  if (has_size && points >= kMinPoints && points <= kMaxPoints) SetFontSize(points);
+  if (look->points) SetFontSize(*look->points);
 }
 
 void TForm2::done(int code) {

@@ -1,4 +1,5 @@
-# Runs one fuzz target: -DTARGET=<program> -DCORPUS=<seed dir> -DWORK=<scratch dir> -DRUNS=<n>.
+# Runs one fuzz target: -DTARGET=<program> -DCORPUS=<seed dir> -DWORK=<scratch dir> -DRUNS=<n>,
+# and -DOPTIONS=<more libFuzzer flags, ;-separated> when a target needs them.
 # The seeds are copied, since libFuzzer adds what it finds to its first corpus
 # directory; the targets write their work files in the current directory, so
 # they start in a scratch one. A failing input is kept under WORK/artifacts.
@@ -18,7 +19,7 @@ endif()
 file(MAKE_DIRECTORY ${RUN})
 file(COPY ${CORPUS}/ DESTINATION ${WORK}/corpus)
 execute_process(
-  COMMAND ${TARGET} -runs=${RUNS} -print_final_stats=1 -artifact_prefix=${WORK}/artifacts/ ${WORK}/corpus
+  COMMAND ${TARGET} -runs=${RUNS} ${OPTIONS} -print_final_stats=1 -artifact_prefix=${WORK}/artifacts/ ${WORK}/corpus
   WORKING_DIRECTORY ${RUN}
   RESULT_VARIABLE rc)
 file(REMOVE_RECURSE ${RUN})

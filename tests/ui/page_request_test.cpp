@@ -218,7 +218,7 @@ TEST_F(PageRequestTest, ContactsFileThatIsNotOursIsTakenForAbsent) {
   ASSERT_EQ(::mkfifo(contacts.c_str(), 0600), 0);
   form->N3->trigger();  // would wait for a writer for ever
   EXPECT_NE(Read(kTermsFile.name).find("mailto:licence@example.org?"), std::string::npos);
-  EXPECT_EQ(ReadContactAddresses().author, U("marivond@example.org"));
+  EXPECT_EQ(platform::ReadContactAddresses().author, U("marivond@example.org"));
 }
 
 // The terms page's link takes the same plain addresses as the about box's;

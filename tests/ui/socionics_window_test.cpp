@@ -363,6 +363,9 @@ TEST_F(SocionicsWindowTest, LinkOpensOnlyAWebPage) {
       {"file:///usr/bin/xterm", nullptr},
       {"/usr/bin/xterm", nullptr},
       {"smb://host/x.desktop", nullptr},
+      // A scheme of its own that Qt cannot read is not guessed into a web host.
+      {"smb://sh\xEF\xBF\xBDre/x", nullptr},
+      {"example.org:8080/x", "http://example.org:8080/x"},
       {"https:///no-host", nullptr},
       {"https://socionics.example.org/types", "https://socionics.example.org/types"},
       {"HTTP://socionics.example.org/", "http://socionics.example.org/"},

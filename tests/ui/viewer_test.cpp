@@ -380,6 +380,48 @@ TEST_F(ViewerTest, StoreKeepsTheFormOfQtSettings) {
   }
 }
 
+// The corners of that form a hand edit or Qt's settings can reach: a key in
+// UTF-8, an escaped blank at a value's end, a byte order mark (dropped only
+// before the value's first text), "@Rect(...)" with a wrong count of numbers
+// (a text to Qt), and a text with a NUL (which Qt's settings write as
+// "@String(...)"). Each reads as Qt's settings read it.
+TEST_F(ViewerTest, StoreKeepsTheCornersOfQtSettingsForm) {
+  const std::filesystem::path path = platform::SettingStore::Path().toStdString();
+  std::filesystem::create_directories(path.parent_path());
+  WriteFile(path, "[General]\n\xC3\xA9=key\nfont=a\\t\nsecond=\\x1\xEF\xBB\xBF" "b\nthird=a\\x1\xEF\xBB\xBF" "b\n"
+                  "rect=@Rect(1 2 304)\nsize=@Rect(1 2 3 4)\n");
+  const struct {
+    const char* name;
+    QString value;  // null: not a text
+  } cases[] = {
+      {"\xC3\xA9", U("key")},
+      {"font", U("a\t")},
+      {"second", QString::fromUtf16(u"\u0001b")},
+      {"third", QString::fromUtf16(u"a\u0001\uFEFFb")},
+      {"rect", U("@Rect(1 2 304)")},
+      {"size", QString()},
+  };
+  const platform::SettingStore store;
+  const QSettings qt(QString::fromStdString(path.string()), QSettings::IniFormat);
+  for (const auto& c : cases) {
+    if (c.value.isNull()) {
+      EXPECT_THROW(store.ReadString(c.name), platform::SettingsError) << c.name;
+      EXPECT_NE(qt.value(U(c.name)).typeId(), QMetaType::QString) << c.name;
+    } else {
+      EXPECT_EQ(store.ReadString(c.name), c.value) << c.name;
+      EXPECT_EQ(qt.value(U(c.name)), QVariant(c.value)) << c.name;
+    }
+  }
+
+  const QString with_nul = QString::fromUtf16(u"a\u0000@b", 4);
+  std::filesystem::remove(path);
+  platform::SettingStore writer;
+  writer.WriteString("font", with_nul);
+  writer.Flush();
+  EXPECT_EQ(ReadFile(path), "[General]\nfont=@String(a\\0@b)\n");
+  EXPECT_EQ(platform::SettingStore().ReadString("font"), with_nul);
+}
+
 // The font dialog starts from the text pane as it is now (its face, size and
 // text colour); the colour dialog from its own last choice.
 TEST_F(ViewerTest, FontDialogStartsFromThePaneColourDialogFromItsLastChoice) {

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/contacts.h"
 #include "platform/controls.h"
 #include "platform/handlers.h"
 #include "platform/look.h"
@@ -145,21 +146,9 @@ void LoadLines(QPlainTextEdit* memo, const char* file_name) {
   memo->setPlainText(platform::LoadReportText(file_name));
 }
 
-const QString kDefaultReferencePage = QStringLiteral("https://ru.wikipedia.org/wiki/Соционика");
-
-// The desktop would hand any other scheme (a script, a local program, a share)
-// to whatever claims it, so only a web page with a host is opened; anything
-// else in the setting opens the default page.
-QUrl WebPageOrDefault(const QString& address) {
-  const QUrl url = QUrl::fromUserInput(address);
-  const QString scheme = url.scheme().toLower();
-  if (url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty()) return url;
-  return QUrl::fromUserInput(kDefaultReferencePage);
-}
-
 }  // namespace
 
-QString SocionicsReferencePage() { return platform::ContactSetting("socionics", kDefaultReferencePage); }
+QString SocionicsReferencePage() { return platform::ContactSetting("socionics", platform::kDefaultReferencePage); }
 
 TForm4::TForm4(QWidget* owner) : BuiltOnFirstShow(owner) {
   InitSocionicsResources();
@@ -534,6 +523,6 @@ void TForm4::sSpeedButton1Click() {
   LoadLines(sMemo1, kSocioFile.name);
 }
 
-void TForm4::sLabel6Click() { platform::ShellOpen(WebPageOrDefault(reference_page_)); }
+void TForm4::sLabel6Click() { platform::ShellOpen(platform::WebPageOrDefault(reference_page_)); }
 
 }  // namespace marivond
