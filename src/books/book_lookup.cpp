@@ -7,11 +7,7 @@ namespace marivond {
 bool WriteBookEntry(const WorkFile& file, std::span<const content::Entry> book, std::string_view key) {
   auto out = StartWorkFile(file);
   if (!out) return false;
-  for (const auto& entry : book) {
-    if (entry.key != key) continue;
-    out->WritePiece(entry.text);
-    break;
-  }
+  if (const auto text = content::Find(book, key)) out->WritePiece(*text);
   out->Close();
   return true;
 }

@@ -74,8 +74,8 @@ void ScanPass(DayKind kind, std::int64_t first_days, int year, int first_month, 
   // A month or day below 1 is no date: skipped like 30 February, without
   // advancing the count, so the walk starts at the first one that can be.
   for (int m = std::max(first_month, 1); m <= 12; ++m) {
-    for (int d = std::max(first_day, 1); d <= 31; ++d) {
-      if (d > DaysInMonth(year, m)) continue;  // 30 February, 31 April: no date
+    // The month's own length ends it: no 30 February, no 31 April.
+    for (int d = std::max(first_day, 1), last = DaysInMonth(year, m); d <= last; ++d) {
       if (!file) file = open(ListFileOf(kind));
       if (file) WriteDayRecord(*file, i, d, m, year, kind);
       ++i;

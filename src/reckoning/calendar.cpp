@@ -2,9 +2,14 @@
 
 namespace marivond {
 
+namespace {
+// Days before each month of a non-leap year, and the year's length last: the
+// one table of month lengths.
+constexpr std::int64_t kDaysBefore[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+}  // namespace
+
 std::int64_t DaysBeforeMonth(std::int64_t month) {
-  static constexpr std::int64_t kTable[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-  return (month >= 1 && month <= 12) ? kTable[month - 1] : 0;
+  return (month >= 1 && month <= 12) ? kDaysBefore[month - 1] : 0;
 }
 
 bool IsGregorianLeapYear(std::int64_t year) {
@@ -12,9 +17,9 @@ bool IsGregorianLeapYear(std::int64_t year) {
 }
 
 int DaysInMonth(std::int64_t year, std::int64_t month) {
-  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (month < 1 || month > 12) return 0;
-  return month == 2 && IsGregorianLeapYear(year) ? 29 : kDays[month - 1];
+  const int leap_day = month == 2 && IsGregorianLeapYear(year) ? 1 : 0;
+  return static_cast<int>(kDaysBefore[month] - kDaysBefore[month - 1]) + leap_day;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "content_tables.h"
 #include "report/report_file.h"
+#include "report/work_files.h"
 
 namespace marivond {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 // names none leaves it empty. The keys of a table are distinct, so one lookup
 // finds the only text that can match.
 void WriteDescription(std::span<const content::Entry> table, std::string_view key) {
-  auto file = ReportFile::Open("socio.txt", "w");
+  auto file = StartWorkFile(kSocioFile);
   if (!file) return;
   if (const auto text = content::Find(table, key)) file->WritePiece(*text);
   file->Close();
