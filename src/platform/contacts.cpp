@@ -9,11 +9,12 @@ namespace marivond::platform {
 ContactAddresses ReadContactAddresses() {
   // The terms page's address goes into a link of the page as it stands, so it
   // passes the same check as the mail links or gives way to the built-in one.
+  const IniValues contacts = ReadContactSettings();
   const QString terms_fallback = QStringLiteral("licence@example.org");
-  QString terms = ContactSetting("terms", terms_fallback);
+  QString terms = ContactSetting(contacts, "terms", terms_fallback);
   if (!IsPlainMailAddress(terms)) terms = terms_fallback;
-  return {ContactSetting("author", QStringLiteral("marivond@example.org")),
-          ContactSetting("second", QStringLiteral("feedback@example.org")), terms};
+  return {ContactSetting(contacts, "author", QStringLiteral("marivond@example.org")),
+          ContactSetting(contacts, "second", QStringLiteral("feedback@example.org")), terms};
 }
 
 bool IsPlainMailAddress(const QString& address) {

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "report/report_file.h"
 
 namespace marivond::platform {
 namespace {
@@ -47,18 +48,11 @@ std::optional<QByteArray> ReadSettingsBytes(const QString& path) {
     ::close(fd);
     return std::nullopt;
   }
-  QByteArray bytes;
-  char buffer[16384];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0 || bytes.size() + got > kMaxSettingsFileBytes) {
-      ::close(fd);
-      if (got == 0) return bytes;
-      return std::nullopt;
-    }
-    bytes.append(buffer, got);
-  }
+  const std::optional<std::string> bytes =
+      marivond::detail::ReadAll(fd, static_cast<std::size_t>(info.st_size), kMaxSettingsFileBytes);
+  ::close(fd);
+  if (!bytes) return std::nullopt;
+  return QByteArray::fromStdString(*bytes);
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -415,11 +409,16 @@ void SettingStore::Flush() {
     throw SettingsError(QStringLiteral("Failed to set data for '%1'").arg(first_written_));
 }
 
-QString ContactSetting(const char* name, const QString& fallback) {
-  const IniValues values = ReadIniFile(ConfigFile("Contacts.ini"));
-  const auto it = values.constFind(QString::fromLatin1(name));
-  const QString value = it == values.constEnd() ? QString() : ParseValue(*it).toString().trimmed();
+IniValues ReadContactSettings() { return ReadIniFile(ConfigFile("Contacts.ini")); }
+
+QString ContactSetting(const IniValues& contacts, const char* name, const QString& fallback) {
+  const auto it = contacts.constFind(QString::fromLatin1(name));
+  const QString value = it == contacts.constEnd() ? QString() : ParseValue(*it).toString().trimmed();
   return value.isEmpty() ? fallback : value;
+}
+
+QString ContactSetting(const char* name, const QString& fallback) {
+  return ContactSetting(ReadContactSettings(), name, fallback);
 }
 
 }  // namespace marivond::platform

@@ -63,4 +63,9 @@ class SettingStore {
 // kept apart from the viewer's store; `fallback` when the value is unset or blank.
 QString ContactSetting(const char* name, const QString& fallback);
 
+// The same from the values ReadContactSettings read, for several addresses
+// out of one reading of the file.
+IniValues ReadContactSettings();
+QString ContactSetting(const IniValues& contacts, const char* name, const QString& fallback);
+
 }  // namespace marivond::platform
