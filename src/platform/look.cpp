@@ -377,10 +377,7 @@ Box TabBox(QStyle::State state) {
 Box TabPaneBox() { return Outlined(QColor::fromRgba(kIce), kButtonLine, 0); }
 
 // The colour of a swatch button: its palette's button colour, a dark edge.
-Box SwatchBox(const QPalette& palette) {
-  Box box = Outlined(palette.button(), kSwatchLine, 0);
-  return box;
-}
+Box SwatchBox(const QPalette& palette) { return Outlined(palette.button(), kSwatchLine, 0); }
 
 // The drop-down button at the right, inside the list's edge: 18 pixels and
 // its own left edge.
@@ -426,22 +423,24 @@ QPalette Whole(QPalette palette) {
 }
 
 // The colours a control's text and ground take from its palette; switched
-// off, its text fades.
-void SetColours(QWidget* w, const QBrush& ground, const QColor& ink = {}, const QColor& selection = {}) {
+// off, its text fades. An ink or selection of 0 is none: every colour of the
+// table is opaque.
+constexpr QRgb kNoColour = 0;
+void SetColours(QWidget* w, const QBrush& ground, QRgb ink = kNoColour, QRgb selection = kNoColour) {
   QPalette palette = w->palette();
   if (ground.style() != Qt::NoBrush)
     for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, w->backgroundRole(), QPalette::Window})
       palette.setBrush(role, ground);
-  if (ink.isValid()) {
+  if (ink != kNoColour) {
     for (QPalette::ColorRole role : {QPalette::ButtonText, w->foregroundRole(), QPalette::WindowText, QPalette::Text}) {
-      palette.setColor(role, ink);
+      palette.setColor(role, QColor::fromRgba(ink));
       palette.setColor(QPalette::Disabled, role, QColor::fromRgba(kOffInk));
     }
-    QColor placeholder = ink;
-    placeholder.setAlpha((ink.alpha() + 1) / 2);
+    QColor placeholder = QColor::fromRgba(ink);
+    placeholder.setAlpha((placeholder.alpha() + 1) / 2);
     palette.setColor(QPalette::PlaceholderText, placeholder);
   }
-  if (selection.isValid()) palette.setColor(QPalette::Highlight, selection);
+  if (selection != kNoColour) palette.setColor(QPalette::Highlight, QColor::fromRgba(selection));
   w->setPalette(palette);
 }
 
@@ -473,23 +472,22 @@ class Style : public QProxyStyle {
       case Piece::kSwatch:  // its colour is the window's
         return;
       case Piece::kField:
-        SetColours(w, FieldBox(part, {}).ground, QColor::fromRgba(kFieldInk), QColor::fromRgba(kSelection));
+        SetColours(w, FieldBox(part, {}).ground, kFieldInk, kSelection);
         break;
       case Piece::kStatusLine: {
         // A status colour set before the line was first shown stays.
         const bool status = w->palette().isBrushSet(QPalette::Active, QPalette::Base);
-        SetColours(w, status ? w->palette().base() : FieldBox(part, {}).ground, QColor::fromRgba(kFieldInk),
-                   QColor::fromRgba(kSelection));
+        SetColours(w, status ? w->palette().base() : FieldBox(part, {}).ground, kFieldInk, kSelection);
         break;
       }
       case Piece::kListField:
         // A list's field selects in the desktop's colour, as the list would.
-        SetColours(w, QColor::fromRgba(kSnow), QColor::fromRgba(kFieldInk));
+        SetColours(w, QColor::fromRgba(kSnow), kFieldInk);
         break;
       case Piece::kList:
         // The ink of the chosen item where one cannot type; the open list
         // takes the desktop's colours again (kListPopup).
-        SetColours(w, QBrush(), QColor::fromRgba(kFieldInk));
+        SetColours(w, QBrush(), kFieldInk);
         break;
       case Piece::kListPopup: {
         // The open list and its scroll bar start from the desktop's colours,
@@ -504,7 +502,7 @@ class Style : public QProxyStyle {
       }
       case Piece::kButton:
       case Piece::kTool:
-        SetColours(w, ButtonBox(QStyle::State_Enabled).ground, QColor::fromRgba(kInk));
+        SetColours(w, ButtonBox(QStyle::State_Enabled).ground, kInk);
         break;
       case Piece::kTick: {
         // The caption keeps a colour its window gives it, else the desktop's
@@ -518,32 +516,32 @@ class Style : public QProxyStyle {
         break;
       }
       case Piece::kAnswer:
-        SetColours(w, QColor(Qt::transparent), QColor::fromRgba(kAnswerInk));
+        SetColours(w, QColor(Qt::transparent), kAnswerInk);
         break;
       case Piece::kPanel:
-        SetColours(w, PanelBox().ground, QColor::fromRgba(kInk));
+        SetColours(w, PanelBox().ground, kInk);
         break;
       case Piece::kBevel:
       case Piece::kHolder:
         SetColours(w, QColor(Qt::transparent));
         break;
       case Piece::kGroup:
-        SetColours(w, GroupBox().ground, QColor::fromRgba(kInk));
+        SetColours(w, GroupBox().ground, kInk);
         break;
       case Piece::kSquare:
         SetColours(w, SquareBox({}).ground);
         break;
       case Piece::kSquareLabel:
-        SetColours(w, QColor(Qt::transparent), QColor::fromRgba(kInk));
+        SetColours(w, QColor(Qt::transparent), kInk);
         break;
       case Piece::kDragBar:
-        SetColours(w, DragBarBox().ground, QColor::fromRgba(kWhite));
+        SetColours(w, DragBarBox().ground, kWhite);
         break;
       case Piece::kQuestionBar:
-        SetColours(w, DragBarBox().ground, QColor::fromRgba(kQuestionInk));
+        SetColours(w, DragBarBox().ground, kQuestionInk);
         break;
       case Piece::kNote:
-        SetColours(w, QColor(Qt::transparent), QColor::fromRgba(kNoteInk));
+        SetColours(w, QColor(Qt::transparent), kNoteInk);
         break;
       case Piece::kPage:
       case Piece::kDeepPage:
@@ -552,16 +550,16 @@ class Style : public QProxyStyle {
         w->setPalette(Whole(QApplication::palette()));
         break;
       case Piece::kSpin:
-        SetColours(w, QColor::fromRgba(kSnow), QColor::fromRgba(kFieldInk), QColor::fromRgba(kSelection));
+        SetColours(w, QColor::fromRgba(kSnow), kFieldInk, kSelection);
         break;
       case Piece::kMenuBar:
         SetColours(w, MenuBarBox().ground);
         break;
       case Piece::kMenu:
-        SetColours(w, QColor::fromRgba(kIce), QColor::fromRgba(kMenuInk));
+        SetColours(w, QColor::fromRgba(kIce), kMenuInk);
         break;
       case Piece::kTabs:
-        SetColours(w, QBrush(), QColor::fromRgba(kInk));
+        SetColours(w, QBrush(), kInk);
         break;
       case Piece::kTabPane:
         break;

@@ -128,8 +128,8 @@ void FontColorDialog::ShowColor() {
 }
 
 // The sample is drawn here, its text in the chosen colour. Drawn by the field
-// itself, the text would take the colour of whatever dresses the dialog: a
-// sheet of the window it opens over wins over the field's palette.
+// itself, the text would take the ink the style gives a field of a window with
+// the winter look at its first showing, whatever palette it was given before.
 void FontColorDialog::PaintSample() {
   QPainter painter(sample_);
   QStyleOptionFrame panel;
