@@ -42,6 +42,19 @@ inline void WriteFile(const std::filesystem::path& path, std::string_view bytes)
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// The base report of the worked example, born 15 March 1980, asked on
+// 13 December 2026 at 14:05:09, as UTF-8 with bare line feeds.
+inline constexpr const char* kWorkedExampleBaseReport =
+    " 15 Марта      1980 Года \n"
+    " Сегодня 13:12:2026 - 14:05:09\n"
+    " Прогноз на 13:12:2026 \n"
+    " Ваш знак зодиака Рыбы\n"
+    "\n"
+    " Вы прожили    17074 дней\n"
+    " родились в Субботу  \n"
+    "\n"
+    " Вы родились в год Обезьяны\n";
+
 // Runs each test in a fresh empty directory, since the writers use the
 // current directory.
 class InScratchDir : public ::testing::Test {

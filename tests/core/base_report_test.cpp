@@ -19,6 +19,7 @@ namespace {
 
 using testing::Cp;
 using testing::Crlf;
+using testing::kWorkedExampleBaseReport;
 
 class BaseReportTest : public testing::InScratchDir {
  protected:
@@ -32,20 +33,9 @@ class BaseReportTest : public testing::InScratchDir {
   }
 };
 
-const char* const kWorkedExample =
-    " 15 Марта      1980 Года \n"
-    " Сегодня 13:12:2026 - 14:05:09\n"
-    " Прогноз на 13:12:2026 \n"
-    " Ваш знак зодиака Рыбы\n"
-    "\n"
-    " Вы прожили    17074 дней\n"
-    " родились в Субботу  \n"
-    "\n"
-    " Вы родились в год Обезьяны\n";
-
 TEST_F(BaseReportTest, WorkedExampleByteForByte) {
   EXPECT_EQ(WriteBaseReport(1980, 3, 15, 2026, 12, 13, 0, 0, 0), 74);
-  EXPECT_EQ(Read("result.txt"), Crlf(Cp(kWorkedExample)));
+  EXPECT_EQ(Read("result.txt"), Crlf(Cp(kWorkedExampleBaseReport)));
   EXPECT_FALSE(Exists("best.txt"));
   EXPECT_FALSE(Exists("bad.txt"));
 }
@@ -58,7 +48,7 @@ TEST_F(BaseReportTest, BiorhythmBlockKeepsBareLineFeeds) {
       "\n Ваш Эмоциональный Уровень равен -79.085377 %\n"
       "\n Ваш Интеллектуальный Уровень равен -84.944560 %\n"
       "\n ========================================\n";
-  EXPECT_EQ(Read("result.txt"), Crlf(Cp(kWorkedExample)) + Cp(block));
+  EXPECT_EQ(Read("result.txt"), Crlf(Cp(kWorkedExampleBaseReport)) + Cp(block));
 }
 
 TEST(Calendar, GregorianDayNumbersAndWeekdays) {

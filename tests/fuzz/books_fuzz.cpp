@@ -21,19 +21,6 @@ namespace {
 
 using marivond::content::Entry;
 
-// Reads the file and removes it: truncating a file and writing it again makes
-// ext4 write it out at every close, which halves the runs a second.
-std::string ReadFile(const char* name) {
-  std::string out;
-  std::FILE* f = std::fopen(name, "rb");
-  FUZZ_CHECK(f != nullptr);
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) out.append(buffer, n);
-  std::fclose(f);
-  ::unlink(name);
-  return out;
-}
-
 // The text of the first entry with the key, or nothing.
 std::string FirstText(std::span<const Entry> book, std::string_view key) {
   for (const Entry& e : book)
@@ -45,7 +32,7 @@ constexpr marivond::WorkFile kBookFile{"book.txt", "wb", 0};
 
 void CheckLookup(std::span<const Entry> book, std::string_view key) {
   FUZZ_CHECK(marivond::WriteBookEntry(kBookFile, book, key));
-  FUZZ_CHECK(ReadFile("book.txt") == FirstText(book, key));
+  FUZZ_CHECK(fuzz::TakeFile("book.txt") == FirstText(book, key));
 }
 
 // A listed key survives the trip to the window's text and back.
@@ -65,7 +52,7 @@ void CheckTheLists() {
     if (i > 0) FUZZ_CHECK(names[i - 1] < names[i]);
     CheckListedKey(names[i]);
     FUZZ_CHECK(marivond::WriteNameMeaning(names[i]) == 1);
-    const std::string text = ReadFile("name.txt");
+    const std::string text = fuzz::TakeFile("name.txt");
     FUZZ_CHECK(!text.empty());
     FUZZ_CHECK(text == FirstText(marivond::content::names, names[i]));
   }
@@ -75,7 +62,7 @@ void CheckTheLists() {
     FUZZ_CHECK(dreams[i] == marivond::content::dreams[i].key);
     CheckListedKey(dreams[i]);
     marivond::WriteDreamMeaning(dreams[i]);
-    const std::string text = ReadFile("son.txt");
+    const std::string text = fuzz::TakeFile("son.txt");
     FUZZ_CHECK(!text.empty());
     FUZZ_CHECK(text == FirstText(marivond::content::dreams, dreams[i]));
   }
@@ -105,8 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
 
   // A key of the input: the book's reading when it names an entry, else nothing.
   FUZZ_CHECK(marivond::WriteNameMeaning(key) == 1);
-  FUZZ_CHECK(ReadFile("name.txt") == FirstText(marivond::content::names, key));
+  FUZZ_CHECK(fuzz::TakeFile("name.txt") == FirstText(marivond::content::names, key));
   marivond::WriteDreamMeaning(key);
-  FUZZ_CHECK(ReadFile("son.txt") == FirstText(marivond::content::dreams, key));
+  FUZZ_CHECK(fuzz::TakeFile("son.txt") == FirstText(marivond::content::dreams, key));
   return 0;
 }

@@ -54,17 +54,6 @@ std::string Expected(bool best, std::int64_t days, int year, int first_month, in
   return out;
 }
 
-// Whether the file exists, and its bytes.
-bool ReadList(const char* name, std::string& out) {
-  out.clear();
-  std::FILE* f = std::fopen(name, "rb");
-  if (f == nullptr) return false;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) out.append(buffer, n);
-  std::fclose(f);
-  return true;
-}
-
 // Every record names a real date of the year, no date twice, dates ascending.
 void CheckRecordDates(std::string_view list, int year) {
   const std::string head = std::string("\r\n ").append("Дата"_cp).append(" ");
@@ -110,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   std::string list;
   for (const bool is_best : {true, false}) {
     const bool asked = is_best ? best : bad;
-    const bool exists = ReadList(is_best ? "best.txt" : "bad.txt", list);
+    const bool exists = fuzz::ReadWhole(is_best ? "best.txt" : "bad.txt", list);
     if (!asked) {
       FUZZ_CHECK(!exists);
       continue;

@@ -28,20 +28,11 @@ namespace content = marivond::content;
 constexpr std::string_view kLivedLead = "\r\n Вы прожили "_cp;
 constexpr std::string_view kLivedTail = " дней"_cp;
 
+// The result file's bytes, nothing when there is none.
 std::string ReadResult() {
   std::string out;
-  std::FILE* f = std::fopen("result.txt", "rb");
-  if (f == nullptr) return out;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) out.append(buffer, n);
-  std::fclose(f);
+  fuzz::ReadWhole("result.txt", out);
   return out;
-}
-
-bool EveryLineEndIsCrLf(std::string_view text) {
-  for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
-    if (at == 0 || text[at - 1] != '\r') return false;
-  return true;
 }
 
 std::string AsWritten(std::string_view text) {
@@ -97,7 +88,7 @@ void CheckStoredText(std::string_view appended, std::span<const content::Entry> 
 // What a day writer appended: nothing, or one of the table's texts. A text is
 // known by its first line feeds' worth of bytes, as written.
 void CheckDaySection(std::string_view appended, std::span<const content::Entry> table, float day) {
-  FUZZ_CHECK(EveryLineEndIsCrLf(appended));
+  FUZZ_CHECK(fuzz::EveryLineEndIsCrLf(appended));
   bool found = false;
   for (const content::Entry& e : table)
     if (e.key != "intro" && appended.find(AsWritten(e.text.substr(0, 160))) != std::string_view::npos) found = true;
@@ -123,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   const std::int64_t returned = marivond::WriteBaseReport(f[0], f[1], f[2], f[3], f[4], f[5], flags & 1, 0, 0);
   FUZZ_CHECK(returned == DaysBefore(f[1]) + f[2]);
   const std::string base = ReadResult();
-  if ((flags & 1) == 0) FUZZ_CHECK(EveryLineEndIsCrLf(base));  // the biorhythm block keeps bare line feeds
+  if ((flags & 1) == 0) FUZZ_CHECK(fuzz::EveryLineEndIsCrLf(base));  // the biorhythm block keeps bare line feeds
   const std::int64_t lived = Day(f[3], f[4], f[5]) - Day(f[0], f[1], f[2]);
   std::string lived_line(kLivedLead);
   lived_line.append(Printed("%8.0f", static_cast<double>(lived))).append(kLivedTail);
@@ -135,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
                                                flag(5)) == 1);
   std::string all = ReadResult();
   const std::string_view selected = std::string_view(all).substr(base.size());
-  FUZZ_CHECK(EveryLineEndIsCrLf(selected));
+  FUZZ_CHECK(fuzz::EveryLineEndIsCrLf(selected));
   if (flag(1)) CheckStoredText(selected, content::chinese, Position(birth_year, 12));
   if (flag(2)) CheckStoredText(selected, content::japanese, Position(birth_year, 12));
   if (flag(5)) CheckStoredText(selected, content::zoroastrian, Position(birth_year, 32));

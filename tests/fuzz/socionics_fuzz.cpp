@@ -63,25 +63,6 @@ int IndexOf(std::string_view Type::*name, std::string_view text) {
   return -1;
 }
 
-// Reads socio.txt and removes it, so the next writer starts from nothing.
-std::string TakeSocioFile() {
-  std::string out;
-  std::FILE* f = std::fopen("socio.txt", "rb");
-  FUZZ_CHECK(f != nullptr);
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) out.append(buffer, n);
-  std::fclose(f);
-  ::unlink("socio.txt");
-  return out;
-}
-
-// Every line feed of a text-mode work file comes after a carriage return.
-bool EveryLineEndIsCrLf(std::string_view text) {
-  for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
-    if (at == 0 || text[at - 1] != '\r') return false;
-  return true;
-}
-
 void CheckScoring(const unsigned char* data, std::size_t size) {
   marivond::TypeTestAnswers answers{};
   std::array<int, 4> first{}, second{};
@@ -134,23 +115,23 @@ void CheckLookupAndWriters(std::string_view man, std::string_view woman) {
 
   // A relation text for every code and for "error"; nothing for any other key.
   marivond::WriteRelationText(code);
-  const std::string relation = TakeSocioFile();
-  FUZZ_CHECK(!relation.empty() && EveryLineEndIsCrLf(relation));
+  const std::string relation = fuzz::TakeFile("socio.txt");
+  FUZZ_CHECK(!relation.empty() && fuzz::EveryLineEndIsCrLf(relation));
   marivond::WriteRelationText(man);
   const bool man_is_code = man == "error" ||
                            std::find(kRelationCodes.begin(), kRelationCodes.end(), man) != kRelationCodes.end();
-  FUZZ_CHECK(TakeSocioFile().empty() != man_is_code);
+  FUZZ_CHECK(fuzz::TakeFile("socio.txt").empty() != man_is_code);
 
   // The descriptions: the type's name heads the text of a listed key, and any
   // other key leaves the file empty.
   const auto check_description = [](void (*write)(std::string_view), std::string_view key, int index) {
     write(key);
-    const std::string text = TakeSocioFile();
+    const std::string text = fuzz::TakeFile("socio.txt");
     if (index < 0) {
       FUZZ_CHECK(text.empty());
       return;
     }
-    FUZZ_CHECK(EveryLineEndIsCrLf(text));
+    FUZZ_CHECK(fuzz::EveryLineEndIsCrLf(text));
     FUZZ_CHECK(text.find(kTypes[index].type_name) < text.find('\n'));
   };
   check_description(marivond::WriteMaleTypeTextFull, man, m);

@@ -80,15 +80,7 @@ TEST_F(DateRequestTest, TypedHoroscopeRequestShowsBaseReportAndTickedSections) {
 
   // The base report of the fields, then the ticked sections in their fixed
   // order: the birth year 1980 is the twelfth of its cycle, 15 March day 74.
-  EXPECT_TRUE(report.starts_with(Crlf(Cp(" 15 Марта      1980 Года \n"
-                                         " Сегодня 13:12:2026 - 14:05:09\n"
-                                         " Прогноз на 13:12:2026 \n"
-                                         " Ваш знак зодиака Рыбы\n"
-                                         "\n"
-                                         " Вы прожили    17074 дней\n"
-                                         " родились в Субботу  \n"
-                                         "\n"
-                                         " Вы родились в год Обезьяны\n"))));
+  EXPECT_TRUE(report.starts_with(Crlf(Cp(kWorkedExampleBaseReport))));
   ExpectInOrder(report, {Cp("КИТАЙСКИЙ ГОРОСКОП"), Entry(content::chinese, "12"), Cp("МИФОЛОГИЧЕСКИЙ ГОРОСКОП"),
                          Entry(content::mythological, "3"), Cp("Общая характеристика знака Рыбы."),
                          Entry(content::zodiac, "3")});

@@ -67,8 +67,8 @@ inline QString FreshName(const QString& folder) {
 inline bool OwnPlainMailAddress(const QString& s) {
   static const std::string kAlnum =
       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  const std::string local_chars = kAlnum + "._+-";
-  const std::string domain_chars = kAlnum + ".-";
+  static const std::string local_chars = kAlnum + "._+-";
+  static const std::string domain_chars = kAlnum + ".-";
   int ats = 0;
   std::string local, domain;
   for (const QChar c : s) {
